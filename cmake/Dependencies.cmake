@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(drawing REQUIRED IMPORTED_TARGET glesv2 freetype2 harfbuzz stb)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 libcurl sqlite3)
+pkg_check_modules(game REQUIRED IMPORTED_TARGET libcrypto)

@@ -1,0 +1,117 @@
+#include "engine/render/MeshPass.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include <algorithm>
+
+namespace Vorn {
+namespace {
+// Lit so that a surface facing up shows its own colour; shade leans to violet, as under a summer sky.
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float gloss;
+uniform mat4 viewProjection;
+uniform vec3 forward;
+centroid out vec4 shaded;
+void main() {
+  const vec3 sun = normalize(vec3(-0.42, 0.86, 0.2));
+  vec3 n = normalize(normal);
+  vec3 light = mix(vec3(0.56, 0.52, 0.66), vec3(1.0), (dot(n, sun) + 0.35) / (sun.y + 0.35));
+  float shine = gloss * pow(max(dot(n, normalize(vec3(-0.6, 0.9, 0.25))), 0.0), 18.0);
+  float rim = gloss * 0.25 * pow(1.0 - abs(dot(n, forward)), 3.0);
+  shaded = gloss < 0.0 ? color : vec4(color.rgb * light + shine + rim, color.a);
+  gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+constexpr const char* FragmentShader = R"(
+centroid in vec4 shaded;
+out vec4 pixel;
+void main() { pixel = shaded; })";
+}  // namespace
+
+MeshPass::MeshPass()
+    : pipeline(VertexShader, FragmentShader, sizeof(Vertex),
+               {{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                {1, GL_FLOAT, false, offsetof(Vertex, gloss)}}) {}
+
+void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, const Camera& camera) {
+  const Mat4 matrix = renderer.GetNode().WorldMatrix();
+  if (!renderer.mesh || std::abs(glm::determinant(glm::mat3(matrix))) < 1e-9f) return;
+  const Mesh& mesh = *renderer.mesh;
+
+  float reachSquared = 0;
+  for (const Mesh::Vertex& vertex : mesh.vertices)
+    reachSquared = std::max(reachSquared, glm::dot(vertex.position, vertex.position));
+  const float reach =
+      std::sqrt(reachSquared) * std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+  if (glm::any(glm::greaterThan(glm::abs(Vec2(viewProjection * matrix[3])), 1.f + reach / camera.HalfExtents())))
+    return;
+
+  const Material& material = renderer.material;
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
+  const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    const Color color = vertex.color * White.Alpha(material.color.a).Mix(material.color, vertex.tint);
+    m_Vertices.push_back({matrix * glm::vec4(vertex.position, 1), normalMatrix * vertex.normal, color.Packed(),
+                          material.isLit ? material.gloss : -1});
+  }
+  // Faces turned away are dropped here, which a software rasteriser does far more slowly.
+  const Vec3 forward = camera.Forward();
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const std::uint32_t a = first + mesh.indices[i], b = first + mesh.indices[i + 1], c = first + mesh.indices[i + 2];
+    const Vec3 corner = m_Vertices[a].position;
+    if (glm::dot(glm::cross(m_Vertices[b].position - corner, m_Vertices[c].position - corner), forward) < 0)
+      m_Indices.insert(m_Indices.end(), {a, b, c});
+  }
+  if (renderer.outlineWidth > 0) AddOutline(renderer, first, forward);
+}
+
+/// A swollen copy of the mesh, pushed back so that it shows only round the edge.
+void MeshPass::AddOutline(const MeshRenderer& renderer, std::uint32_t firstVertex, Vec3 forward) {
+  const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+  for (std::uint32_t i = firstVertex; i < first; ++i) {
+    const Vertex vertex = m_Vertices[i];
+    const Vec3 normal = glm::normalize(vertex.normal);
+    const Vec3 sideways = normal - forward * glm::dot(normal, forward);
+    const Vec3 swelling = sideways / std::max(glm::length(sideways), 0.3f) * renderer.outlineWidth;
+    m_Vertices.push_back({vertex.position + swelling + forward * (2 * renderer.outlineWidth), normal,
+                          renderer.outlineColor.Packed(), -1});
+  }
+  for (const std::uint32_t index : renderer.mesh->indices) m_Indices.push_back(first + index);
+}
+
+void MeshPass::Draw(const Camera& camera) {
+  const Mat4 viewProjection = camera.ViewProjection();
+  m_Vertices.clear();
+  m_Indices.clear();
+  std::vector<const MeshRenderer*> transparent;
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->material.isTransparent)
+      transparent.push_back(renderer);
+    else
+      Add(*renderer, viewProjection, camera);
+  }
+  const std::size_t solidEnd = m_Indices.size();
+  std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
+  for (const MeshRenderer* renderer : transparent) Add(*renderer, viewProjection, camera);
+
+  pipeline.Load(std::as_bytes(std::span(m_Vertices)), m_Indices);
+  const Vec3 forward = camera.Forward();
+  glUniformMatrix4fv(pipeline.Uniform("viewProjection"), 1, false, &viewProjection[0].x);
+  glUniform3fv(pipeline.Uniform("forward"), 1, &forward.x);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  pipeline.Draw(0, solidEnd);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(false);
+  pipeline.Draw(solidEnd, m_Indices.size());
+  glDepthMask(true);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace Vorn

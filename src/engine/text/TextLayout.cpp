@@ -1,0 +1,47 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/base/Text.h"
+
+namespace Vorn {
+namespace {
+constexpr float LineHeight = 1.24f;
+
+std::vector<TextLayout::Line> BreakLines(Fonts& fonts, const std::string& text, bool wraps, float widthInEms) {
+  std::vector<TextLayout::Line> lines;
+  for (std::string line : Split(text, '\n')) {
+    if (wraps && fonts.Shape(line).width > widthInEms) {
+      for (const std::string& word : Split(std::exchange(line, {}), ' ')) {
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        const bool fits = line.empty() || fonts.Shape(longer).width <= widthInEms;
+        if (!fits) lines.push_back({&fonts.Shape(line), {}});
+        line = fits ? longer : word;
+      }
+    }
+    lines.push_back({&fonts.Shape(line), {}});
+  }
+  return lines;
+}
+
+float HeightInEms(std::size_t lineCount) { return 1 + (lineCount - 1) * LineHeight; }
+}  // namespace
+
+TextLayout::TextLayout(Fonts& fonts, const std::string& text, const Rect& rect, const TextStyle& style)
+    : size(style.size) {
+  lines = BreakLines(fonts, text, style.wraps, rect.Width() / size);
+  while (style.wraps && HeightInEms(lines.size()) * size > rect.Height() && size > style.size / 4) {
+    size *= 0.93f;
+    lines = BreakLines(fonts, text, true, rect.Width() / size);
+  }
+  size = std::min(size, rect.Height() / HeightInEms(lines.size()));
+  for (const Line& line : lines)
+    if (line.run->width * size > rect.Width()) size = rect.Width() / line.run->width;
+
+  float baseline = rect.Centre().y + ((lines.size() - 1) * LineHeight - Fonts::CapHeight) / 2 * size;
+  for (Line& line : lines) {
+    const float slack = rect.Width() - line.run->width * size;
+    line.pen = {rect.min.x + slack * static_cast<int>(style.align) / 2, baseline};
+    baseline -= LineHeight * size;
+  }
+}
+
+}  // namespace Vorn
