@@ -1,0 +1,28 @@
+// Run by the build: checks the level files and packs them into the encrypted package.
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "board/level/LevelFiles.h"
+#include "core/config/GameConfig.h"
+#include "core/package/EncryptedAsset.h"
+#include "engine/base/Files.h"
+#include "engine/json/Content.h"
+
+int main(int argc, char** argv) try {
+  using namespace Vorn;
+  if (argc != 3) throw std::invalid_argument("usage: pelto-pack CONTENT_FOLDER PACKAGE_FILE");
+  const std::filesystem::path content = argv[1];
+  const auto config = LoadContentFile<GameConfig>(content / "game.json");
+
+  LevelConfig list;
+  list.listLevelData = LoadLevelFolder(content / "levels", config.gameplayConfig.blockMaterials.size());
+  if (list.listLevelData.size() < GameConfig::FirstLoopedLevel)
+    throw std::runtime_error(fmt::format("{}: at least {} levels are needed, as play loops back to that one",
+                                         (content / "levels").string(), GameConfig::FirstLoopedLevel));
+  if (!WriteFile(argv[2], Encrypted::EncryptedAsset::Pack({{GameConfig::LevelAsset, ToJson(list)}})))
+    throw std::runtime_error(fmt::format("Cannot write {}", argv[2]));
+} catch (const std::exception& error) {
+  std::cerr << "error: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,52 @@
+#include "app/scenes/GameScenes.h"
+#include "core/config/GameConfig.h"
+#include "core/events/EventController.h"
+#include "core/events/ModuleController.h"
+#include "core/events/SceneController.h"
+#include "core/player/DataController.h"
+#include "core/player/GameController.h"
+#include "core/player/ProfileController.h"
+#include "core/ui/Toast.h"
+#include "core/ui/UIGroup.h"
+#include "engine/json/Content.h"
+#include "home/loading/ScreenLoading.h"
+#include "services/hub/ServicesController.h"
+
+namespace Vorn {
+namespace {
+template <class T, class... Args>
+T& Place(Node& parent, Args&&... args) {
+  return parent.AddChild(std::string(TypeName<T>())).Add<T>(std::forward<Args>(args)...);
+}
+
+void AddModules(Node& scene) { Place<ModuleController>(scene); }
+
+/// Later ones are drawn on top.
+void AddInterface(Node& scene) {
+  Node& root = scene.Instantiate<UIGroup>();
+  root.Instantiate<ScreenLoadingIAP>();
+  root.Instantiate<ScreenLoading>();
+  root.Instantiate<ToastGroup>();
+}
+
+/// They wake, start and hear events in this order. Whatever loads a record sits here, where the consent gate holds it.
+void AddControllers(Node& scene) {
+  const auto config = std::make_shared<GameConfig>(LoadContent<GameConfig>("game.json"));
+
+  Node& hub = Place<EventController>(scene);
+  Place<ServicesController>(hub);
+  Place<DataController>(hub, config);
+  Place<SceneController>(hub);
+  Place<GameController>(hub);
+  Place<UIController>(hub);
+  Place<ProfileController>(hub);
+}
+}  // namespace
+
+void BuildServiceScene(Node& scene) {
+  AddModules(scene);
+  AddInterface(scene);
+  AddControllers(scene);
+}
+
+}  // namespace Vorn

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/base/Pool.h"
+#include "core/events/EventController.h"
+#include "core/ui/ScreenUI.h"
+
+namespace Vorn {
+
+/// The game scene's face to the rest of the program.
+class GamePlayGroup : public GameBehaviour, public IGroup {
+ public:
+  /// The screen on top.
+  ScreenUI* GameState() const { return m_GameState; }
+  void SetGameState(ScreenUI* screen) { m_GameState = screen; }
+  void SetFinishPlay() { EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN); }
+  void LocateGroup() override { Pool::Set(this); }
+
+ private:
+  Ref<ScreenUI> m_GameState;
+};
+
+}  // namespace Vorn

@@ -1,0 +1,143 @@
+#include "core/events/EventController.h"
+
+#include "core/events/SceneController.h"
+#include "core/util/CameraHelper.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
+
+namespace Vorn {
+namespace {
+struct HubState {
+  Ref<EventController> instance;
+  Ref<StaticObjectsContainer> staticObjects;
+  bool isCheckInstance = false;
+};
+
+template <class T, class Call>
+void ForEachActive(const std::vector<Ref<T>>& list, Call call) {
+  for (T* controller : list)
+    if (controller && controller->IsActive()) LogExceptions([&] { call(*controller); });
+}
+}  // namespace
+
+void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
+  if (EventController* hub = RunStatic<HubState>().instance) hub->RaiseEventLocal(gameEvent, param);
+  Notify(gameEvent, {param});
+}
+
+void EventController::RaiseEventDelay(float timeDelay, std::string_view gameEvent, const EventParam& param) {
+  if (EventController* hub = RunStatic<HubState>().instance)
+    hub->StartRoutine(hub->RaiseAfter(timeDelay, std::string(gameEvent), param));
+}
+
+Routine EventController::RaiseAfter(float seconds, std::string gameEvent, EventParam param) {
+  co_await Seconds(seconds);
+  RaiseEventLocal(gameEvent, param);
+}
+
+void EventController::RaiseEventLocal(std::string_view gameEvent, const EventParam& param) {
+  auto* scenes = Controllers::Get<SceneController>();
+  if (!scenes) return;
+  scenes->SendEvent(gameEvent, param, Guard([this, name = std::string(gameEvent), param] {
+                      ForEachActive(m_Listeners, [&](IEventListener& listener) { listener.OnEventRaise(name, param); });
+                    }));
+}
+
+void EventController::Awake() {
+  CheckSingleInstance();
+  if (RunStatic<HubState>().instance != this) return;
+  Log::Info("EventController Awake | time: {}", Time::Now());
+  if (isDontDestroy) Scenes::KeepAcrossLoads(*this);
+  KeepStaticObjects();
+  LocateController();
+  SceneController::LocateGroupFromScene(Scenes::Root());
+  InitFromAwake();
+}
+
+void EventController::CheckSingleInstance() {
+  auto& state = RunStatic<HubState>();
+  if (std::exchange(state.isCheckInstance, true)) return;
+  auto newcomers = Scenes::FindAll<EventController>();
+  std::erase(newcomers, state.instance.Get());
+  if (newcomers.size() > 1) throw std::logic_error("More than 1 EventController on Scene");
+  if (state.instance) state.instance->GetNode().Destroy();
+  state.instance = this;
+}
+
+void EventController::KeepStaticObjects() {
+  auto& kept = RunStatic<HubState>().staticObjects;
+  for (auto* container : Scenes::FindAll<StaticObjectsContainer>()) {
+    if (!kept) kept = container;
+    if (kept == container)
+      Scenes::KeepAcrossLoads(*container);
+    else
+      container->GetNode().Destroy();
+  }
+}
+
+std::vector<Node*> EventController::ControllerNodes() const {
+  const StaticObjectsContainer* statics = RunStatic<HubState>().staticObjects;
+  std::vector<Node*> nodes;
+  for (const Node* parent : {statics ? statics->staticControllersParent : nullptr, &GetNode()}) {
+    if (!parent) continue;
+    for (Node* child : parent->Children()) {
+      nodes.push_back(child);
+      std::ranges::copy(child->Children(), std::back_inserter(nodes));
+    }
+  }
+  return nodes;
+}
+
+void EventController::LocateController() {
+  Controllers::Add(this);
+  for (const Node* node : ControllerNodes())
+    if (auto* controller = node->Get<IController>(); controller && node->IsActiveSelf()) controller->LocateController();
+}
+
+template <class T>
+void EventController::Collect(List<T>& list) const {
+  for (const Node* node : ControllerNodes())
+    if (auto* controller = node->Get<T>(); controller && controller->IsActive()) list.emplace_back(controller);
+}
+
+void EventController::InitFromAwake() {
+  Collect(m_Listeners);
+  Collect(m_AwakeEvents);
+  Collect(m_StartEvents);
+  Collect(m_UpdateEvents);
+  Collect(m_FixedUpdateEvents);
+  Collect(m_LateUpdateEvents);
+  Collect(m_PauseAppEvents);
+  Collect(m_QuitAppEvents);
+  if (ThisDevice().isEditor) Log::SetFilter(Log::Filter::Everything);
+  CameraHelper::SetMainCam(Camera::Main());
+  Engine::Current().targetFrameRate = 60;
+  ForEachActive(m_AwakeEvents, [](auto& controller) { controller.BehaviourAwake(); });
+}
+
+void EventController::Start() {
+  Log::Info("EventController Start");
+  RunStatic<HubState>().isCheckInstance = false;
+  ForEachActive(m_StartEvents, [](auto& controller) {
+    Log::Info("EventController Start {}", TypeName(typeid(controller)));
+    controller.BehaviourStart();
+  });
+}
+
+void EventController::Update() {
+  ForEachActive(m_UpdateEvents, [](auto& controller) { controller.BehaviourUpdate(Time::Delta()); });
+}
+void EventController::FixedUpdate() {
+  ForEachActive(m_FixedUpdateEvents, [](auto& controller) { controller.BehaviourFixedUpdate(Time::FixedDelta); });
+}
+void EventController::LateUpdate() {
+  ForEachActive(m_LateUpdateEvents, [](auto& controller) { controller.BehaviourLateUpdate(Time::Delta()); });
+}
+void EventController::OnApplicationPause(bool isPaused) {
+  ForEachActive(m_PauseAppEvents, [&](auto& controller) { controller.BehaviourPauseApp(isPaused); });
+}
+void EventController::OnApplicationQuit() {
+  ForEachActive(m_QuitAppEvents, [](auto& controller) { controller.BehaviourQuitApp(); });
+}
+
+}  // namespace Vorn

@@ -1,0 +1,26 @@
+#include "core/events/ModuleController.h"
+
+#include "engine/Engine.h"
+#include "engine/Host.h"
+#include "engine/base/RunStatic.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Preferences.h"
+
+namespace Vorn {
+
+ModuleController* ModuleController::Instance() { return RunStatic<Ref<ModuleController>>(); }
+
+void ModuleController::ApplyLogFilter() {
+  const bool showsAll = Host().preferences->GetInt(LOG_ENABLED_KEY) == 1 || ThisDevice().isEditor;
+  Log::SetFilter(showsAll ? Log::Filter::Everything : Log::Filter::WarningsAndErrors);
+}
+
+void ModuleController::Awake() {
+  if (Instance()) return GetNode().Destroy();
+  RunStatic<Ref<ModuleController>>() = this;
+  Scenes::KeepAcrossLoads(*this);
+  Engine::Current().targetFrameRate = 60;
+  ApplyLogFilter();
+}
+
+}  // namespace Vorn

@@ -1,0 +1,29 @@
+#pragma once
+#include "core/events/Controller.h"
+
+namespace Vorn {
+
+/// The lives economy, and the bookkeeping at the start and end of a level.
+class GameController : public Controller<GameController>, public IEventPauseApp {
+ public:
+  void BehaviourStart() override;
+  void BehaviourPauseApp(bool isPause) override;
+  void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
+
+  /// Calls back after the end of `frameWait` + 1 frames.
+  static Routine Loading(int frameWait, Action callback);
+
+ private:
+  void UpdateTimeLeftApplicationResume();
+  void UpdateTimeLifePerSec();
+  void OnNewGame();
+  void PushPlayLevelEvent();
+  void OnWin();
+  void OnLose();
+  void OnGameOver(bool isWin);
+
+  bool m_IsUpdateTimeResume = false;
+  bool m_IsPlayWithUnlimitedLives = false;
+};
+
+}  // namespace Vorn

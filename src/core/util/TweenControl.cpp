@@ -1,0 +1,147 @@
+#include "core/util/TweenControl.h"
+
+#include "engine/base/EnumName.h"
+#include "engine/base/RunStatic.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scenes.h"
+
+namespace Vorn {
+
+TweenControl& TweenControl::GetInstance() {
+  auto& instance = RunStatic<Ref<TweenControl>>();
+  if (!instance) instance = &Scenes::Persistent().AddChild(NAME).Add<TweenControl>();
+  return *instance;
+}
+
+Ease TweenControl::ToEase(EaseType type) { return ParseEnum<Ease>(EnumName(type)).value_or(Ease::Linear); }
+
+std::vector<Tween> TweenControl::Live(const Registry& registry, const Node& node) {
+  auto tweens = registry.contains(node.Id()) ? registry.at(node.Id()) : std::vector<Tween>();
+  std::erase_if(tweens, [](const Tween& tween) { return !tween.IsActive(); });
+  return tweens;
+}
+
+Tween TweenControl::Add(Registry& registry, const Node& node, const Tween& tween) {
+  std::erase_if(registry, [](const auto& entry) { return !entry.first.IsAlive(); });
+  return (registry[node.Id()] = Live(registry, node)).emplace_back(tween);
+}
+
+void TweenControl::KillList(Registry& registry, const Node& node, bool complete) {
+  const auto list = registry.extract(node.Id());
+  if (!list) return;
+  Each(list.mapped(), &Tween::Kill, complete);
+  Tweens::Kill(node, complete);
+}
+
+void TweenControl::ClearDic() {
+  GetInstance().m_TweenDic.clear();
+  GetInstance().m_TweenerDic.clear();
+}
+
+void TweenControl::KillSequence(const Node& node) {
+  if (!GetInstance().m_TweenerDic.contains(node.Id())) return;
+  Tweens::Kill(node);
+  GetInstance().m_TweenDic.erase(node.Id());
+}
+
+void TweenControl::KillAllTweenTrans(const Node& node, bool complete) {
+  KillTween(node, complete);
+  KillTweener(node, complete);
+}
+
+void TweenControl::KillAll(bool complete) {
+  Each(Tweens::All(), &Tween::Kill, complete);
+  ClearDic();
+}
+
+void TweenControl::PlayTweener(const Node& node, const Action& onComplete) {
+  if (onComplete) Each(GetTweener(node), &Tween::OnComplete, onComplete);
+  Each(GetTweener(node), &Tween::Play);
+}
+
+void TweenControl::SetTimeScaleTrans(const Node& node, float value) {
+  Each(GetTween(node), &Tween::SetTimeScale, value);
+  Each(GetTweener(node), &Tween::SetTimeScale, value);
+}
+
+Tween TweenControl::DelayCall(const Node& node, float delay, Action action, Action onComplete, bool ignoreTimeScale) {
+  // Owned by the manager, so that killing the node's motion leaves it be; it still ends with the node.
+  const auto whileThere = [&](Action callback) {
+    return callback ? Action(node.Guard(std::move(callback))) : Action();
+  };
+  return AddTween(node, Tweens::DelayedCall(GetInstance(), delay, whileThere(std::move(action)))
+                            .OnComplete(whileThere(std::move(onComplete)))
+                            .SetUnscaled(ignoreTimeScale));
+}
+
+Tween TweenControl::PunchPosition(Node& node, Vec3 target, float duration, Options o) {
+  return Run(node, Tweens::Move(node, target, duration / 2), o).SetLoops(2, LoopType::Yoyo);
+}
+
+Tween TweenControl::Arc(Node& node, int arcAxis, Vec2 peak, Vec2 end, float timeUp, float timeDown, Action done) {
+  return AddTweener(
+      node,
+      Sequence(node)
+          .Append(Tweens::MoveAxis(node, arcAxis, peak[arcAxis], timeUp))
+          .Append(Tweens::MoveAxis(node, arcAxis, end[arcAxis], timeDown).SetEase(Ease::InQuad))
+          .Insert(0, Tweens::MoveAxis(node, 1 - arcAxis, end[1 - arcAxis], timeUp + timeDown).SetEase(Ease::Linear))
+          .OnComplete(std::move(done)));
+}
+
+Tween TweenControl::Shake(Node& node, float time, float strength, int vibrato, ShakeType type, float randomness,
+                          bool fadeOut, Options o) {
+  return Run(node,
+             Tweens::Shake(node, static_cast<Tweens::Property>(type), time, strength, vibrato, randomness, fadeOut), o);
+}
+
+Tween TweenControl::ScaleFromZero(Node& node, Vec3 to, float time, Options o) {
+  node.scale = Vec3(0);
+  node.SetActive(true);
+  return Scale(node, to, time, o);
+}
+
+Tween TweenControl::ScaleFromOne(Node& node, float time, Options o) {
+  node.scale = Vec3(1);
+  return Scale(node, Vec3(0), time, o);
+}
+
+Tween TweenControl::PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity, int loop,
+                               LoopType loopType, Action onComplete) {
+  return Run(node, Tweens::Punch(node, Tweens::Property::Scale, punch, duration, vibrato, elasticity),
+             {std::move(onComplete)})
+      .SetLoops(loop, loopType);
+}
+
+void TweenControl::HightLight(Node& node, float scaleBegin, float scaleEnd, float timePerScale,
+                              std::optional<float> timeHightLight, float scaleAfter, Action callback) {
+  node.scale = Vec3(scaleBegin);
+  const auto finish = [&node, scaleAfter, callback = std::move(callback)] {
+    KillTweener(node);
+    node.scale = Vec3(scaleAfter);
+    if (callback) callback();
+  };
+  Scale(node, Vec3(scaleEnd), timePerScale, {finish})
+      .SetLoops(timeHightLight ? static_cast<int>(*timeHightLight / timePerScale) : Forever, LoopType::Yoyo);
+}
+
+Tween TweenControl::Flip(Node& node, NameAxis axis, int turns, float time, bool loop, Options o) {
+  Vec3 degrees(0);
+  degrees[static_cast<int>(axis)] = 360.f * turns;
+  return Run(node, Tweens::RotateBy(node, degrees, time), o).SetLoops(loop ? Forever : 1);
+}
+
+Tween TweenControl::LocalRotate(Node& node, Vec3 angle, float duration, Options o) {
+  return ValueTo(
+      node,
+      [&node, angle, from = EulerAngles(node.rotation)](float t) { node.rotation = Euler(glm::mix(from, angle, t)); },
+      0, 1, duration, o);
+}
+
+Tween TweenControl::ValueTo(Node& node, const std::function<float()>& get, std::function<void(float)> set, float end,
+                            float duration, Action onUpdate, Options o) {
+  Log::Info("ValueTo from {}", get());
+  return AddTween(node,
+                  With(Tweens::Value(node, get(), end, duration, std::move(set)), o).OnUpdate(std::move(onUpdate)));
+}
+
+}  // namespace Vorn
