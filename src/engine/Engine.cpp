@@ -29,6 +29,7 @@ Engine& Engine::Current() {
 Engine::Engine(Platform platform) : m_Platform(std::move(platform)) {
   if (current) throw std::logic_error("An engine is already running");
   current = this;
+  Time::Begin();
 }
 
 Engine::~Engine() {

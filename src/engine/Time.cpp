@@ -11,8 +11,7 @@ namespace {
 constexpr double LongestFrame = 0.1;
 
 struct State {
-  double launch = Host().clock->RealSeconds();
-  double real = 0, now = 0;
+  double launch = 0, real = 0, now = 0;
   float delta = 0, unscaledDelta = 0, scale = 1;
   long frame = 0;
 };
@@ -25,6 +24,8 @@ double Real() { return RunStatic<State>().real; }
 long FrameCount() { return RunStatic<State>().frame; }
 float Scale() { return RunStatic<State>().scale; }
 void SetScale(float scale) { RunStatic<State>().scale = scale; }
+
+void Begin() { RunStatic<State>() = {.launch = Host().clock->RealSeconds()}; }
 
 void Advance() {
   auto& time = RunStatic<State>();

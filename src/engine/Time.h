@@ -18,7 +18,8 @@ long FrameCount();
 float Scale();
 void SetScale(float scale);
 
-/// For the engine: begins a frame.
+// For the engine: the start of the run, and of each frame.
+void Begin();
 void Advance();
 
 }  // namespace Vorn::Time

@@ -59,6 +59,7 @@ void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, con
     m_Vertices.push_back({matrix * glm::vec4(vertex.position, 1), normalMatrix * vertex.normal, color.Packed(),
                           material.isLit ? material.gloss : -1});
   }
+  const std::size_t firstIndex = m_Indices.size();
   // Faces turned away are dropped here, which a software rasteriser does far more slowly.
   const Vec3 forward = camera.Forward();
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -67,21 +68,21 @@ void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, con
     if (glm::dot(glm::cross(m_Vertices[b].position - corner, m_Vertices[c].position - corner), forward) < 0)
       m_Indices.insert(m_Indices.end(), {a, b, c});
   }
-  if (renderer.outlineWidth > 0) AddOutline(renderer, first, forward);
+  if (renderer.outlineWidth > 0) AddOutline(renderer, first, firstIndex, camera);
 }
 
-/// A swollen copy of the mesh, pushed back so that it shows only round the edge.
-void MeshPass::AddOutline(const MeshRenderer& renderer, std::uint32_t firstVertex, Vec3 forward) {
-  const auto first = static_cast<std::uint32_t>(m_Vertices.size());
-  for (std::uint32_t i = firstVertex; i < first; ++i) {
-    const Vertex vertex = m_Vertices[i];
-    const Vec3 normal = glm::normalize(vertex.normal);
-    const Vec3 sideways = normal - forward * glm::dot(normal, forward);
-    const Vec3 swelling = sideways / std::max(glm::length(sideways), 0.3f) * renderer.outlineWidth;
-    m_Vertices.push_back({vertex.position + swelling + forward * (2 * renderer.outlineWidth), normal,
-                          renderer.outlineColor.Packed(), -1});
+/// Flat copies of what was just added, shifted all round and pushed back, so that they show only at its edge.
+void MeshPass::AddOutline(const MeshRenderer& renderer, std::size_t firstVertex, std::size_t firstIndex,
+                          const Camera& camera) {
+  constexpr int Copies = 8;
+  const std::size_t endVertex = m_Vertices.size(), endIndex = m_Indices.size();
+  for (int copy = 0; copy < Copies; ++copy) {
+    const Vec3 shift = camera.GetNode().WorldRotation() * Vec3(Polar(360.f * copy / Copies), 3) * renderer.outlineWidth;
+    const auto offset = static_cast<std::uint32_t>(m_Vertices.size() - firstVertex);
+    for (std::size_t i = firstVertex; i < endVertex; ++i)
+      m_Vertices.push_back({m_Vertices[i].position + shift, {0, 1, 0}, renderer.outlineColor.Packed(), -1});
+    for (std::size_t i = firstIndex; i < endIndex; ++i) m_Indices.push_back(m_Indices[i] + offset);
   }
-  for (const std::uint32_t index : renderer.mesh->indices) m_Indices.push_back(first + index);
 }
 
 void MeshPass::Draw(const Camera& camera) {

@@ -20,7 +20,7 @@ class MeshPass {
     float gloss;  ///< below 0 for an unlit surface
   };
   void Add(const MeshRenderer& renderer, const Mat4& viewProjection, const Camera& camera);
-  void AddOutline(const MeshRenderer& renderer, std::uint32_t firstVertex, Vec3 forward);
+  void AddOutline(const MeshRenderer& renderer, std::size_t firstVertex, std::size_t firstIndex, const Camera& camera);
 
   std::vector<Vertex> m_Vertices;
   std::vector<std::uint32_t> m_Indices;
