@@ -1,0 +1,88 @@
+#include "home/level_end/PopupLevelWin.h"
+
+#include "core/config/GameConfig.h"
+#include "core/config/GameConst.h"
+#include "core/events/EventController.h"
+#include "core/player/PlayerSecret.h"
+#include "core/ui/UIGroup.h"
+#include "home/popups/PopupRating.h"
+
+namespace Vorn {
+namespace {
+/// Earlier wins lead straight into the next level.
+constexpr int FirstWinThatGoesHome = 7;
+constexpr int LevelsBetweenRatings = 20;
+
+int WonLevel() { return GameAccess::PlayerData().level - 1; }
+}  // namespace
+
+void PopupLevelWin::Start() {
+  textGold->text = std::to_string(Config().goldRewardWin);
+  textGoldX2->text = std::to_string(2 * Config().goldRewardWin);
+  SetEvent(btnNext, [this] { OnNext(); });
+  SetEvent(btnGetX2, [this] { OnGetX2(); });
+}
+
+void PopupLevelWin::Show() {
+  ShowResult(WonLevel());
+  if (CheckShowRating())
+    StartRoutine(ShowPopupRating());
+  else
+    Present();
+}
+
+bool PopupLevelWin::CheckShowRating() const {
+  const int levelsPast = WonLevel() - GameConst::LevelShowRating;
+  return levelsPast >= 0 && levelsPast % LevelsBetweenRatings == 0 && !PlayerData().ratedApp;
+}
+
+Routine PopupLevelWin::ShowPopupRating() {
+  SetButtonsShown(false);
+  SetActive(animPerfect, false);
+  co_await Seconds(0.5);
+  auto& closed = UI().ShowPopup<PopupRating>().onHide;
+  closed.Connect(*this, [this, &closed] {
+    closed.Disconnect(*this);
+    Present();
+  });
+}
+
+void PopupLevelWin::SetButtonsShown(bool isShown) {
+  SetActive(btnNext, isShown);
+  SetActive(btnGetX2, isShown);
+}
+
+void PopupLevelWin::Present() {
+  SetButtonsShown(true);
+  // WIRE(liveops): OnEndShow() on the PiggyBankEndGame, which belongs in rewardRow
+  // WIRE(board): ForceHide() on the cached PopupTimeUp
+  SetActive(animPerfect, true);
+  animPerfect->Play("animation");
+}
+
+void PopupLevelWin::OnNext() {
+  if (!m_Choice.Take()) return;
+  // WIRE(services): push ClickBtnNext
+  AfterInterstitial("win", [this] { Pay(Config().goldRewardWin, ItemFrom::Original); });
+}
+
+void PopupLevelWin::OnGetX2() {
+  if (m_Choice.IsTaken()) return;
+  // WIRE(services): push ClickBtnNext
+  m_Choice.TakeForRewardAd("endgame", [this] { Pay(2 * Config().goldRewardWin, ItemFrom::SRA); });
+}
+
+void PopupLevelWin::Pay(int gold, ItemFrom from) {
+  PlayerData().goldAdded = gold;
+  Wallet().AddResource(ResourceType::Gold, gold, "win", from);
+  OnComplete();
+}
+
+void PopupLevelWin::OnComplete() {
+  Hide();
+  if (WonLevel() >= FirstWinThatGoesHome) return GoHome();
+  EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+  SetBanner(true);
+}
+
+}  // namespace Vorn

@@ -1,0 +1,48 @@
+#include "home/popups/PopupNewItem.h"
+
+#include "engine/tween/Motion.h"
+#include "home/popups/PopupArt.h"
+
+namespace Vorn {
+namespace {
+Sprite TitleSprite(std::string words, const kit::Tone& tone) {
+  return kit::Layers({kit::Ribbon(tone), [words = std::move(words), tone](Painter& painter, const Rect& rect) {
+                        painter.Text(words, rect.Inset(40, 22, 40, 0), kit::Outlined(88, tone));
+                      }});
+}
+}  // namespace
+
+void PopupNewItem::Build() {
+  blackPanel = &kit::AddDimmer(*this);
+  mainPanel = &GetNode().AddChild("mainPanel", Stretch());
+  imgIcon = &AddSpotlight(*mainPanel, {0, 130}, 360, {});
+  imgTitle = &AddImage(*mainPanel, "imgTitle", At({0, 570}, {760, 180}), {});
+  Node& card = AddImage(*mainPanel, "Card", At({0, -320}, {900, 250}), kit::Panel(kit::Blue, 56, 18));
+  textDescription = &AddLabel(card, "textDescription", Stretch(50, 40, 50, 30), "", kit::Ink(52).Wrapped());
+  textTapToStart = &AddLabel(*mainPanel, "textTapToStart", At({0, -590}, {800, 90}), "Tap to start", kit::Outlined(64));
+  btnClose = &GetNode().AddChild("btnClose", Stretch()).Add<Button>();
+}
+
+void PopupNewItem::Show(Sprite icon, std::string description, bool isBlocker) {
+  BasePopup::Show();
+  imgIcon->sprite = std::move(icon);
+  textDescription->text = std::move(description);
+  DelayTapToStart();
+  imgTitle->sprite = isBlocker ? TitleSprite("New Feature!", kit::Orange) : TitleSprite("New Helper!", kit::Green);
+}
+
+void PopupNewItem::DelayTapToStart() {
+  Tweens::Kill(ID_POST_ACTION);
+  btnClose->interactable = false;
+  textTapToStart->GetNode().scale = Vec3(0);
+  Tweens::Scale(*textTapToStart, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(1.5f).SetId(ID_POST_ACTION).OnComplete([this] {
+    btnClose->interactable = true;
+  });
+}
+
+void PopupNewItem::OnHideClick() {
+  BasePopup::OnHideClick();
+  btnClose->interactable = false;
+}
+
+}  // namespace Vorn
