@@ -9,7 +9,11 @@
 #include "core/ui/Toast.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
+#include "home/effects/ConfettiGroup.h"
+#include "home/effects/EffectCoinGroup.h"
+#include "home/effects/GroupFxCoin.h"
 #include "home/loading/ScreenLoading.h"
+#include "home/panels/MoneyPanel.h"
 #include "services/hub/ServicesController.h"
 
 namespace Vorn {
@@ -24,6 +28,9 @@ void AddModules(Node& scene) { Place<ModuleController>(scene); }
 /// Later ones are drawn on top.
 void AddInterface(Node& scene) {
   Node& root = scene.Instantiate<UIGroup>();
+  root.Instantiate<ConfettiGroup>();
+  root.Instantiate<MoneyPanel>();
+  root.Instantiate<GroupFxCoin>();
   root.Instantiate<ScreenLoadingIAP>();
   root.Instantiate<ScreenLoading>();
   root.Instantiate<ToastGroup>();
@@ -46,6 +53,7 @@ void AddControllers(Node& scene) {
 void BuildServiceScene(Node& scene) {
   AddModules(scene);
   AddInterface(scene);
+  scene.Instantiate<EffectCoinGroup>();
   AddControllers(scene);
 }
 

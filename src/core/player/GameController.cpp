@@ -9,6 +9,10 @@
 #include "core/player/Game.h"
 #include "core/player/LifeRefill.h"
 #include "core/player/PlayerSecret.h"
+#include "core/ui/UIGroup.h"
+#include "home/effects/ConfettiGroup.h"
+#include "home/level_end/PopupLevelLose.h"
+#include "home/level_end/PopupWinAnimation.h"
 #include "home/loading/ScreenLoading.h"
 
 namespace Vorn {
@@ -100,6 +104,7 @@ void GameController::OnWin() {
   OnGameOver(true);
   PlayerSecret& player = PlayerData();
   if (player.flagCheckTryWins + 1 == player.level) ++player.firstTryWins;
+  if (auto* confetti = Pool::Find<ConfettiGroup>()) confetti->ShowConfetti();
 }
 
 void GameController::OnLose() {
@@ -110,8 +115,11 @@ void GameController::OnLose() {
 void GameController::OnGameOver(bool isWin) {
   Game().SetTimeEndLevel();
   if (isWin) {
+    UI().ShowPopup<PopupWinAnimation>();
     if (!m_IsPlayWithUnlimitedLives) Wallet().AddResource(ResourceType::Live, 1);
     PlayerData().AddLevel();
+  } else {
+    UI().ShowPopup<PopupLevelLose>();
   }
   EventController::RaiseEvent(EventList::SAVE_DATA);
 }

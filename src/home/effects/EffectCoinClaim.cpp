@@ -18,7 +18,8 @@ Vec2 EffectCoinClaim::PosRandomSpawnRuby(Vec2 pos) {
   return pos + Vec2{Random::Global().Range(-400.f, 400.f), Random::Global().Range(-300.f, 300.f)};
 }
 
-void EffectCoinClaim::SpawnEffect(Vec2 posSpawn, Ref<Label> txtMainMoney, Vec2 posEnd, int moneyAdd, int endMoney, Action callback) {
+void EffectCoinClaim::SpawnEffect(Vec2 posSpawn, Ref<Label> txtMainMoney, Vec2 posEnd, int moneyAdd, int endMoney,
+                                  Action callback) {
   if (moneyAdd <= 0) {
     if (callback) callback();
     return;
@@ -27,7 +28,8 @@ void EffectCoinClaim::SpawnEffect(Vec2 posSpawn, Ref<Label> txtMainMoney, Vec2 p
   const auto write = [txtMainMoney](int money) {
     if (txtMainMoney) txtMainMoney->text = CurrencyFormat::FormatMoney(money);
   };
-  const int start = endMoney - moneyAdd, count = std::min(m_EffectCoins->ChildCount(), moneyAdd), share = moneyAdd / count;
+  const int start = endMoney - moneyAdd, count = std::min(m_EffectCoins->ChildCount(), moneyAdd),
+            share = moneyAdd / count;
   for (Node* coin : m_EffectCoins->Children()) coin->SetActive(coin->SiblingIndex() < count);
   m_EffectCoins->SetActive(true);
   write(start);

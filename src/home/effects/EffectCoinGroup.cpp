@@ -38,8 +38,9 @@ void EffectCoinGroup::ShowEffect(int addNumber, int coinNumber, Vec3 posFrom, Ve
     if (i >= coinNumber) continue;
     const Vec3 scattered = posFrom + Vec3(Random::Global().InsideUnitCircle() * spawnRadius, 0);
     flight.Insert(0, Tweens::Move(coin, scattered, scatterSeconds).SetEase(Ease::InQuart));
-    flight.Insert(scatterSeconds + SecondsApart * (i + 1),
-                  Tweens::Move(coin, posTo, timeFly).SetEase(Ease::InQuart).OnComplete([&coin] { coin.SetActive(false); }));
+    flight.Insert(
+        scatterSeconds + SecondsApart * (i + 1),
+        Tweens::Move(coin, posTo, timeFly).SetEase(Ease::InQuart).OnComplete([&coin] { coin.SetActive(false); }));
   }
   flight.InsertCallback(scatterSeconds + timeFly + SecondsApart, [this, addNumber] {
     if (actionAddGold) actionAddGold(addNumber);

@@ -37,7 +37,8 @@ void GroupFxCoin::EffectCoinClaim(Vec2 posSpawn, int moneyAdd, int endMoney, Act
 }
 
 void GroupFxCoin::EffectCoinClaim(Vec2 posSpawn, Vec2 posEnd, int moneyAdd, int endMoney, Action callback) {
-  fxCoin->SpawnEffect(posSpawn, &Locator::Service::MoneyPanel()->TxtGold(), posEnd, moneyAdd, endMoney, std::move(callback));
+  fxCoin->SpawnEffect(posSpawn, &Locator::Service::MoneyPanel()->TxtGold(), posEnd, moneyAdd, endMoney,
+                      std::move(callback));
 }
 
 }  // namespace Vorn

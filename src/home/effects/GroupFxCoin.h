@@ -14,7 +14,8 @@ class GroupFxCoin : public BasePopup {
   bool IS_PAUSE_GAME() const override { return false; }
 
   /// For gold that is in the wallet already. Without a counter and its icon, the coins go to the gold bar.
-  void RunFXAddCoin(int coinAdd, Vec2 posSpawn, Action callback, Label* txtCoinCount = nullptr, Node* positionEnd = nullptr);
+  void RunFXAddCoin(int coinAdd, Vec2 posSpawn, Action callback, Label* txtCoinCount = nullptr,
+                    Node* positionEnd = nullptr);
   /// To the counter of the latest RunFXAddCoin, or to the gold bar when that is gone.
   void EffectCoinClaim(Vec2 posSpawn, int moneyAdd, int endMoney, Action callback);
   /// To any point; see `fxCoin->PointOf`.

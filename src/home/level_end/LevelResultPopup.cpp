@@ -34,7 +34,8 @@ void LevelResultPopup::AfterInterstitial(const std::string& /*position*/, Action
 }
 
 void LevelResultPopup::GoHome() {
-  Locator::Service::ScreenLoading()->ShowLoading(0.5f, [] { EventController::RaiseEvent(EventList::GamePlay::GO_HOME); }, 0);
+  Locator::Service::ScreenLoading()->ShowLoading(
+      0.5f, [] { EventController::RaiseEvent(EventList::GamePlay::GO_HOME); }, 0);
 }
 
 }  // namespace Vorn

@@ -10,7 +10,7 @@ namespace Vorn {
 
 void PopupLevelLose::Build() {
   Node& panel = BuildResultFrame(kit::Red, true);
-  AddSpotlight(panel, {0, 200}, 260, Emoji("💔")).GetNode().Parent()->SetSiblingIndex(0);
+  AddSpotlight(panel, {0, 200}, 260, Emoji("💔"));
   AddLabel(panel, "Failed", At({0, -20}, {760, 120}), "Level Failed", kit::Outlined(96, kit::Red));
   AddMessage(panel, -130, "Shake it off and pour again!");
   btnRetry = &kit::AddButton(panel, "btnRetry", At({0, -316}, {560, 190}), kit::Green, "Retry");

@@ -28,7 +28,7 @@ void PopupLevelWin::Build() {
   Node& panel = BuildResultFrame(kit::Blue, false);
   blackPanel->Get<Image>()->sprite = kit::Backdrop({kit::Purple.lip, Hex(0x272A66)}, {0.5f, 0.74f});
   animPerfect = &AddRig(panel, "animPerfect", At({0, 205}, {}, Anchor::Top), Perfect());
-  AddSpotlight(panel, {0, 205}, 250, PaintOrder).GetNode().Parent()->SetSiblingIndex(0);
+  AddSpotlight(panel, {0, 205}, 250, PaintOrder);
 
   rewardRow = &panel.AddChild("rewardRow", At({0, -90}, {kit::PopupFrame::ContentWidth, 170}));
   rewardRow->Add<LayoutGroup>(Axis::Horizontal, 20);

@@ -15,7 +15,8 @@ inline void ShowLives(Label& caption, Label& count, Node& unlimitedSign) {
   if (isUnlimited)
     caption.text = CurrencyFormat::FormatTime(wallet.GetResourceCount(ResourceType::UnlimitedLive));
   else
-    caption.text = GameAccess::PlayerData().IsNotFullLives() ? CurrencyFormat::FormatTime(wallet.timeRefillLeft) : "Full";
+    caption.text =
+        GameAccess::PlayerData().IsNotFullLives() ? CurrencyFormat::FormatTime(wallet.timeRefillLeft) : "Full";
 }
 
 }  // namespace Vorn

@@ -31,7 +31,9 @@ void MoneyPanel::Show() {
 
 void MoneyPanel::SetPositionDefault() { mainPanel->SetAnchoredPosition(DefaultPosition); }
 
-void MoneyPanel::UpdateGold() { m_TxtMoney->text = CurrencyFormat::FormatMoney(Wallet().GetResourceCount(ResourceType::Gold)); }
+void MoneyPanel::UpdateGold() {
+  m_TxtMoney->text = CurrencyFormat::FormatMoney(Wallet().GetResourceCount(ResourceType::Gold));
+}
 
 MoneyPanel& MoneyPanel::isInShop() {
   m_IsShop = true;
@@ -47,8 +49,8 @@ void MoneyPanel::Peek() {
 }
 
 void MoneyPanel::EffectCoinClaim(Vec2 posSpawn, int moneyAdd, Label* txtMoney, Node* posEnd, Action callback) {
-  Locator::Service::GroupFxCoin()->RunFXAddCoin(moneyAdd, posSpawn, std::move(callback), txtMoney ? txtMoney : m_TxtMoney,
-                                                posEnd ? posEnd : m_TransCoinIcon);
+  Locator::Service::GroupFxCoin()->RunFXAddCoin(moneyAdd, posSpawn, std::move(callback),
+                                                txtMoney ? txtMoney : m_TxtMoney, posEnd ? posEnd : m_TransCoinIcon);
 }
 
 void MoneyPanel::TestFXCoin() { EffectCoinClaim(Vorn::EffectCoinClaim::DefaultSpawn, 10); }

@@ -3,7 +3,8 @@
 namespace Vorn {
 
 void OneChoice::TakeForRewardAd(const std::string& /*position*/, Action /*onReward*/) {
-  // WIRE(monetization): if (Take()) { if (!IsRewardLoaded()) Reset(); ShowRewardAds(onReward, Reset, false, position); }
+  // WIRE(monetization): if (Take()) { if (!IsRewardLoaded()) Reset(); ShowRewardAds(onReward, Reset, false, position);
+  // }
 }
 
 }  // namespace Vorn

@@ -14,7 +14,8 @@ void PopupMoreLive::Build() {
 
   m_BtnRefill = &kit::AddButton(panel, "m_BtnRefill", At({0, -130}, {740, 180}), kit::Green, "Refill");
   kit::CaptionOf(*m_BtnRefill).GetNode().Place(Stretch(40, 22, 330, 0));
-  Node& price = AddImage(*m_BtnRefill, "Price", At({195, 9}, {270, 100}), Solid(kit::Green.edge.Alpha(0.45f), Painter::Round));
+  Node& price =
+      AddImage(*m_BtnRefill, "Price", At({195, 9}, {270, 100}), Solid(kit::Green.edge.Alpha(0.45f), Painter::Round));
   AddImage(price, "Coin", At({54, 0}, {80, 80}, Anchor::Left), kit::Coin());
   m_TxtRefillPrice = &AddLabel(price, "m_TxtRefillPrice", Stretch(100, 0, 20, 0), "", kit::Outlined(64, kit::Green));
   m_BtnWatchAd = &kit::AddButton(panel, "m_BtnWatchAd", At({0, -345}, {740, 170}), kit::Gold, "🎬 Free +1 ❤️");

@@ -15,7 +15,10 @@ Sprite TitleSprite(std::string words, const kit::Tone& tone) {
 void PopupNewItem::Build() {
   blackPanel = &kit::AddDimmer(*this);
   mainPanel = &GetNode().AddChild("mainPanel", Stretch());
-  imgIcon = &AddSpotlight(*mainPanel, {0, 130}, 360, {});
+  AddImage(*mainPanel, "Rays", At({0, 140}, {1200, 1200}), kit::Sunburst(kit::Gold.bottom));
+  Node& plate =
+      AddImage(*mainPanel, "Plate", At({0, 140}, {580, 580}), kit::Pill({White, kit::Sand}, kit::Gold.bottom, 14));
+  imgIcon = &AddSpotlight(plate, {}, 360, {});
   imgTitle = &AddImage(*mainPanel, "imgTitle", At({0, 570}, {760, 180}), {});
   Node& card = AddImage(*mainPanel, "Card", At({0, -320}, {900, 250}), kit::Panel(kit::Blue, 56, 18));
   textDescription = &AddLabel(card, "textDescription", Stretch(50, 40, 50, 30), "", kit::Ink(52).Wrapped());
@@ -35,9 +38,11 @@ void PopupNewItem::DelayTapToStart() {
   Tweens::Kill(ID_POST_ACTION);
   btnClose->interactable = false;
   textTapToStart->GetNode().scale = Vec3(0);
-  Tweens::Scale(*textTapToStart, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(1.5f).SetId(ID_POST_ACTION).OnComplete([this] {
-    btnClose->interactable = true;
-  });
+  Tweens::Scale(*textTapToStart, 1, 0.35f)
+      .SetEase(Ease::OutBack)
+      .SetDelay(1.5f)
+      .SetId(ID_POST_ACTION)
+      .OnComplete([this] { btnClose->interactable = true; });
 }
 
 void PopupNewItem::OnHideClick() {

@@ -42,14 +42,17 @@ void PopupProfile::BuildEditPanel() {
   Node& field = AddImage(panel, "m_InputName", At({-72, -190}, {636, 124}, Anchor::Top), kit::Well());
   m_InputName = &field.Add<TextInput>(AddLabel(field, "Text", Stretch(30, 0, 30, 4), "", kit::Ink(58)));
   m_InputName->validator = std::make_shared<NameInputValidator>();
-  m_BtnEditName = &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190}, {124, 124}, Anchor::Top), kit::Blue, Emoji("✏️"));
+  m_BtnEditName =
+      &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190}, {124, 124}, Anchor::Top), kit::Blue, Emoji("✏️"));
 
   for (int id = 0; id < count; ++id) {
     const Vec2 position{(id % AvatarsPerRow - 1.5f) * AvatarPitch, -385 - id / AvatarsPerRow * AvatarPitch};
-    m_ListBtnProfile.push_back(&kit::AddSpriteButton(panel, fmt::format("btnAvatar{}", id), At(position, {164, 164}, Anchor::Top), config.GetAva(id)));
+    m_ListBtnProfile.push_back(&kit::AddSpriteButton(panel, fmt::format("btnAvatar{}", id),
+                                                     At(position, {164, 164}, Anchor::Top), config.GetAva(id)));
   }
   m_ChoosingObj = &panel.AddChild("m_ChoosingObj", At({}, {188, 188}, Anchor::Top));
-  m_ChoosingObj->Add<Image>([](Painter& painter, const Rect& rect) { painter.Frame(rect, {kit::Green.bottom, kit::Green.lip}, 50, 12); });
+  m_ChoosingObj->Add<Image>(
+      [](Painter& painter, const Rect& rect) { painter.Frame(rect, {kit::Green.bottom, kit::Green.lip}, 50, 12); });
   AddImage(*m_ChoosingObj, "Tick", At({-20, 20}, {68, 68}, Anchor::BottomRight), kit::Ticked());
   m_BtnSave = &kit::AddButton(panel, "m_BtnSave", At({0, 165}, {440, 150}, Anchor::Bottom), kit::Green, "Save");
 }

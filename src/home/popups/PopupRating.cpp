@@ -12,7 +12,8 @@ void PopupRating::Build() {
   auto& stars = panel.Add<SequentialObjectAnimation>();
   stars.triggerType = SequentialObjectAnimation::TriggerType::AtEnable;
   for (int i = -2; i <= 2; ++i)
-    stars.steps.push_back({{&AddImage(panel, "Star", At({i * 140, 10 + i * i * 8}, {128, 128}), Emoji("⭐")).GetNode()}, 0.5f});
+    stars.steps.push_back(
+        {{&AddImage(panel, "Star", At({i * 140, 10 + i * i * 8}, {128, 128}), Emoji("⭐")).GetNode()}, 0.5f});
   AddMessage(panel, -145, "Enjoying Pelto?\nA rating helps us a lot!");
   btnNoThanks = &kit::AddButton(panel, "btnNoThanks", At({-200, -320}, {380, 160}), kit::Blue, "No Thanks");
   btnLoveIt = &kit::AddButton(panel, "btnLoveIt", At({200, -320}, {380, 160}), kit::Green, "Love It!");

@@ -23,7 +23,8 @@ Button& AddLink(Node& panel, std::string name, float y, const kit::Tone& tone, s
 void ToggleSetting::Build(std::string buttonName, float y, std::string icon, std::string caption) {
   GetNode().Place(At({0, y}, {RowWidth, 148}));
   GetNode().Add<Image>(kit::Well());
-  AddImage(*this, "Icon", At({80, -2}, {112, 112}, Anchor::Left), kit::Layers({kit::Pill(White, kit::Cream.lip, 3), kit::Scaled(Emoji(std::move(icon)), 0.66f)}));
+  AddImage(*this, "Icon", At({80, -2}, {112, 112}, Anchor::Left),
+           kit::Layers({kit::Pill(White, kit::Cream.lip, 3), kit::Scaled(Emoji(std::move(icon)), 0.66f)}));
   AddLabel(*this, "Caption", Stretch(160, 0, 280, 4), std::move(caption), kit::Ink(56).Aligned(Align::Left));
   btn = &kit::AddSpriteButton(*this, std::move(buttonName), At({-142, -2}, {232, 90}, Anchor::Right), {});
   m_ToggleOn = &AddSwitchFace(*btn, "ON", kit::Green, 1);

@@ -11,7 +11,9 @@ constexpr Vec2 StageAnchor{0.5f, 0.3f}, StageOffset{0, 384};
 constexpr Color Foam = Hex(0xF4FDFF), Shallows = Hex(0x5FE3EE);
 
 /// Crosses the page from left to right in that many seconds, again and again.
-float Drift(double period, double phase) { return static_cast<float>(std::fmod(Time::Now() / period + phase, 1.0)) * 1500 - 750; }
+float Drift(double period, double phase) {
+  return static_cast<float>(std::fmod(Time::Now() / period + phase, 1.0)) * 1500 - 750;
+}
 
 void PaintTilted(Painter& painter, const std::string& emoji, Vec2 foot, float size, float degrees, float facing = 1) {
   const auto scope = painter.Place(foot, {facing, 1}, degrees);
@@ -26,8 +28,9 @@ void PaintSky(Painter& painter, const Rect& page) {
     double period, phase;
   };
   static const Sprite cloud = kit::Cloud(), sparkles = kit::Sparkles();
-  for (const auto& [y, width, period, phase] : {Puff{470, 260, 95, 0.26}, Puff{560, 220, 120, 0.74}, Puff{900, 300, 80, 0.4},
-                                                Puff{-50, 380, 170, 0.18}, Puff{-40, 420, 190, 0.8}})
+  for (const auto& [y, width, period, phase] :
+       {Puff{470, 260, 95, 0.26}, Puff{560, 220, 120, 0.74}, Puff{1080, 300, 80, 0.4}, Puff{-50, 380, 170, 0.18},
+        Puff{-40, 420, 190, 0.8}})
     cloud(painter, Rect::Around({Drift(period, phase), y}, {width, 0.6f * width}));
   sparkles(painter, Rect::Around({0, 420}, {760, 380}));
 }
@@ -36,7 +39,8 @@ void PaintSky(Painter& painter, const Rect& page) {
 void PaintWave(Painter& painter, const Rect& page, float edge, double phase, Color color) {
   constexpr int Steps = 24;
   Painter::Points outline{{page.max.x, Shore + 60}, {page.min.x, Shore + 60}};
-  for (int i = 0; i <= Steps; ++i) outline.push_back({page.min.x + page.Width() * i / Steps, edge + 9 * Sway(5, phase + i / 7.0)});
+  for (int i = 0; i <= Steps; ++i)
+    outline.push_back({page.min.x + page.Width() * i / Steps, edge + 9 * Sway(5, phase + i / 7.0)});
   painter.Polygon(outline, color);
 }
 
@@ -66,7 +70,9 @@ void PaintShore(Painter& painter) {
 }
 }  // namespace
 
-float Sway(double period, double phase) { return static_cast<float>(std::sin((Time::Now() / period + phase) * 2 * Pi)); }
+float Sway(double period, double phase) {
+  return static_cast<float>(std::sin((Time::Now() / period + phase) * 2 * Pi));
+}
 
 Node& AddBeach(Node& page) {
   AddImage(page, "Beach", Stretch(), [](Painter& painter, const Rect& rect) {

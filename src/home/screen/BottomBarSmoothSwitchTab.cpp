@@ -10,7 +10,8 @@ void BottomBarSmoothSwitchTab::Build() {
   const TabBarFrame frame(*this);
   m_ChooseTab = frame.marker;
   m_Layout = frame.layout;
-  for (const TabConfig& config : HybridConfig().listTabConfig) m_HomeTabs.push_back(&m_Layout->Instantiate<HomeTab>(config));
+  for (const TabConfig& config : HybridConfig().listTabConfig)
+    m_HomeTabs.push_back(&m_Layout->Instantiate<HomeTab>(config));
 }
 
 void BottomBarSmoothSwitchTab::Awake() {

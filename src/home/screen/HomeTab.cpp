@@ -9,14 +9,16 @@ namespace Vorn {
 namespace {
 RigData TabIcon(const std::string& emoji) {
   constexpr float Lift = 62, Growth = 1.25f;
-  return {[emoji](Node& root) { AddImage(root, "Picture", At({}, {120, 120}), Emoji(emoji)); },
-          {{"on",
-            {0.45f,
-             {{"Picture", Channel::Y, {{0, 0}, {0.25f, Lift, Ease::OutBack}}},
-              {"Picture", Channel::Scale, {{0, 1}, {0.25f, Growth, Ease::OutBack}}},
-              {"Picture", Channel::Turn, {{0, 0}, {0.12f, 10}, {0.28f, -6}, {0.45f, 0}}}}}},
-           {"off",
-            {0.15f, {{"Picture", Channel::Y, {{0, Lift}, {0.15f, 0}}}, {"Picture", Channel::Scale, {{0, Growth}, {0.15f, 1}}}}}}}};
+  return {
+      [emoji](Node& root) { AddImage(root, "Picture", At({}, {120, 120}), Emoji(emoji)); },
+      {{"on",
+        {0.45f,
+         {{"Picture", Channel::Y, {{0, 0}, {0.25f, Lift, Ease::OutBack}}},
+          {"Picture", Channel::Scale, {{0, 1}, {0.25f, Growth, Ease::OutBack}}},
+          {"Picture", Channel::Turn, {{0, 0}, {0.12f, 10}, {0.28f, -6}, {0.45f, 0}}}}}},
+       {"off",
+        {0.15f,
+         {{"Picture", Channel::Y, {{0, Lift}, {0.15f, 0}}}, {"Picture", Channel::Scale, {{0, Growth}, {0.15f, 1}}}}}}}};
 }
 }  // namespace
 

@@ -39,9 +39,11 @@ void PaintAwning(Painter& painter) {
   for (int i = 0; i < Stripes; ++i) {
     const Tone& tone = i % 2 == 0 ? Red : Cream;
     const float left = i - Stripes / 2.f, right = left + 1;
-    painter.Disc({(left + 0.5f) * BottomWidth, Bottom + 2 + 3 * Sway(2.2, -i * 0.14)}, BottomWidth / 2, tone.bottom.Mix(tone.lip, 0.6f));
-    painter.Polygon({{left * BottomWidth, Bottom}, {right * BottomWidth, Bottom}, {right * TopWidth, Top}, {left * TopWidth, Top}},
-                    {tone.top, tone.bottom});
+    painter.Disc({(left + 0.5f) * BottomWidth, Bottom + 2 + 3 * Sway(2.2, -i * 0.14)}, BottomWidth / 2,
+                 tone.bottom.Mix(tone.lip, 0.6f));
+    painter.Polygon(
+        {{left * BottomWidth, Bottom}, {right * BottomWidth, Bottom}, {right * TopWidth, Top}, {left * TopWidth, Top}},
+        {tone.top, tone.bottom});
   }
   PaintPlank(painter, Rect::Around({0, 322}, {574, 36}), 16);
 }
@@ -62,7 +64,8 @@ void PaintCounter(Painter& painter) {
   for (int i = -2; i <= 2; ++i) painter.Line({i * 102, -428}, {i * 102, -240}, 4, Wood.lip);
   float x = -258;
   for (const Tone& tone : {Red, Gold, Green, Blue, Purple, Pink, Orange}) {
-    painter.Polygon({{x - 35, -248}, {x + 6 * Sway(1.5, x / 500), -318}, {x + 35, -248}}, {tone.top, tone.bottom}, tone.edge, 3);
+    painter.Polygon({{x - 35, -248}, {x + 6 * Sway(1.5, x / 500), -318}, {x + 35, -248}}, {tone.top, tone.bottom},
+                    tone.edge, 3);
     x += 86;
   }
   painter.Text("JUICE BAR", Rect::Around({0, -372}, {500, 80}), Outlined(58, Wood));

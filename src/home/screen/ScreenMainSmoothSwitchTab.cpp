@@ -6,6 +6,7 @@
 #include "core/player/GameController.h"
 #include "core/player/PlayerSecret.h"
 #include "core/ui/UIGroup.h"
+#include "engine/tween/Tweens.h"
 #include "home/effects/EffectCoinClaim.h"
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
@@ -23,8 +24,9 @@ Node& ScreenMainSmoothSwitchTab::Page(TabType type) const { return *m_HomeCellVi
 void ScreenMainSmoothSwitchTab::Awake() {
   m_Scroller->SetDelegate(*this);
   OnEvent(*this, EventList::GamePlay::ON_CHOOSE_TAB, [this] { JumpToCurrentTab(PageTurnSeconds); });
-  OnEvent(*this, EventList::GamePlay::GO_HOME,
-          [this] { Tweens::DelayedCall(*this, QueueDelay, [this] { m_EventShowHome.ShowEventGoHome(); }).SetUnscaled(); });
+  OnEvent(*this, EventList::GamePlay::GO_HOME, [this] {
+    Tweens::DelayedCall(*this, QueueDelay, [this] { m_EventShowHome.ShowEventGoHome(); }).SetUnscaled();
+  });
   SetEvent(m_BtnSetting, [] { UI().ShowPopup<PopupSetting>(); });
   SetEvent(m_BtnPlay, [this] { OnPlay(); });
   m_Scroller->onScrolled.Connect(*this, [this] { m_BottomBar->ChangeTabUIPos(m_Scroller->NormalizedPosition()); });
@@ -51,7 +53,8 @@ void ScreenMainSmoothSwitchTab::JumpToCurrentTab(float seconds) {
 
 void ScreenMainSmoothSwitchTab::OnPlay() {
   if (!Wallet().IsCanPlayWithLife()) return PopupMoreLive::ShowAtHome();
-  Locator::Service::ScreenLoading()->ShowLoading(0.5f, [] { EventController::RaiseEvent(EventList::GamePlay::NEW_GAME); }, 0);
+  Locator::Service::ScreenLoading()->ShowLoading(
+      0.5f, [] { EventController::RaiseEvent(EventList::GamePlay::NEW_GAME); }, 0);
 }
 
 void ScreenMainSmoothSwitchTab::ShowAddHomeCoin() {

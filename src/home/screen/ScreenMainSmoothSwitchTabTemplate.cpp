@@ -40,7 +40,8 @@ void ScreenMainSmoothSwitchTab::BuildHomePage(Node& page) {
   const auto& gold = page.Instantiate<PanelGold>(At({210, CounterY}, {310, 84}, Anchor::Top));
   m_TxtGold = gold.textQuantity;
   m_TransHomeCoin = &gold.Icon();
-  m_BtnSetting = &kit::AddIconButton(page, "m_BtnSetting", At({450, CounterY}, {120, 126}, Anchor::Top), kit::Blue, kit::GearSign(kit::Blue));
+  m_BtnSetting = &kit::AddIconButton(page, "m_BtnSetting", At({450, CounterY}, {120, 126}, Anchor::Top), kit::Blue,
+                                     kit::GearSign(kit::Blue));
 
   passSlot = &page.AddChild("PassSlot", At({0, -277}, {700, 120}, Anchor::Top));
   leftColumn = &AddSideColumn(page, "LeftColumn", -430);

@@ -49,7 +49,8 @@ class PagedLoader {
     for (const Item& item : newDatas)
       if (std::ranges::count(Datas, item) == 0) Datas.push_back(item);
 
-    m_Delegate.Init(cellSize, LinesFor(totalItem), m_PrefabScroller, [this](View& view, int line) { Fill(view, line); });
+    m_Delegate.Init(cellSize, LinesFor(totalItem), m_PrefabScroller,
+                    [this](View& view, int line) { Fill(view, line); });
     m_ListScroller->SetDelegate(m_Delegate);
     m_ListScroller->ReloadData(m_ListScroller->NormalizedPosition());
   }

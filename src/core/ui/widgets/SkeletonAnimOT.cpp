@@ -20,7 +20,8 @@ Rig* SkeletonAnimOT::ThisSkeletonControl() {
   return m_Ske;
 }
 
-void SkeletonAnimOT::SetAnimation(const std::string& animationName, bool loop, Action completeAnimation, Action startAnimation) {
+void SkeletonAnimOT::SetAnimation(const std::string& animationName, bool loop, Action completeAnimation,
+                                  Action startAnimation) {
   Rig* rig = ThisSkeletonControl();
   if (!rig || !rig->HasData()) return Log::Info("null skeleton");
   AddCallBack(animationName, std::move(completeAnimation));
@@ -28,7 +29,8 @@ void SkeletonAnimOT::SetAnimation(const std::string& animationName, bool loop, A
   rig->Play(animationName, loop);
 }
 
-void SkeletonAnimOT::SetAnimation(const std::string& skinName, const std::string& animationName, bool loop, Action completeAnimation, Action startAnimation) {
+void SkeletonAnimOT::SetAnimation(const std::string& skinName, const std::string& animationName, bool loop,
+                                  Action completeAnimation, Action startAnimation) {
   SetSkin(skinName);
   SetAnimation(animationName, loop, std::move(completeAnimation), std::move(startAnimation));
 }

@@ -12,8 +12,10 @@ class SkeletonAnimOT : public Component {
   Rig* ThisSkeletonControl();
 
   /// The callbacks replace those kept for that name, and run each time it starts or completes.
-  void SetAnimation(const std::string& animationName, bool loop, Action completeAnimation = {}, Action startAnimation = {});
-  void SetAnimation(const std::string& skinName, const std::string& animationName, bool loop, Action completeAnimation = {}, Action startAnimation = {});
+  void SetAnimation(const std::string& animationName, bool loop, Action completeAnimation = {},
+                    Action startAnimation = {});
+  void SetAnimation(const std::string& skinName, const std::string& animationName, bool loop,
+                    Action completeAnimation = {}, Action startAnimation = {});
   void AddCallBack(const std::string& anim, Action callback) { m_CallBackEndDic[anim] = std::move(callback); }
   void AddStartCallBack(const std::string& anim, Action callback) { m_CallBackStartDic[anim] = std::move(callback); }
   void SetSkin(const std::string& skinName);

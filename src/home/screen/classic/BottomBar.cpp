@@ -25,7 +25,8 @@ void BottomBar::Start() { ChooseSlot(m_Layout->ChildCount() / 2, 0); }
 
 void BottomBar::ChooseSlot(int slot, float seconds) {
   m_BigTab->GetNode().SetSiblingIndex(slot);
-  for (HomeTab* tab : m_Layout->GetAllInChildren<HomeTab>()) tab->SetData(HybridConfig().listTabConfig[tab->GetNode().SiblingIndex()]);
+  for (HomeTab* tab : m_Layout->GetAllInChildren<HomeTab>())
+    tab->SetData(HybridConfig().listTabConfig[tab->GetNode().SiblingIndex()]);
   m_BigTab->SetActiveTab(true);
   m_BigTab->SetTabName();
   Game().hybrid.currentTab = m_BigTab->type;

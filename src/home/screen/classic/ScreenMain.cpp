@@ -21,7 +21,8 @@ void ScreenMain::Build() {
   }
   AddBeach(Page(TabType::Home));
   m_ResourceUI = &GetNode().Instantiate<LifeResourceUI>(At({-300, -111}, {300, 84}, Anchor::Top)).GetNode();
-  m_BtnSetting = &kit::AddIconButton(*this, "m_BtnSetting", At({-90, -111}, {120, 126}, Anchor::TopRight), kit::Blue, kit::GearSign(kit::Blue));
+  m_BtnSetting = &kit::AddIconButton(*this, "m_BtnSetting", At({-90, -111}, {120, 126}, Anchor::TopRight), kit::Blue,
+                                     kit::GearSign(kit::Blue));
   GetNode().Instantiate<BottomBar>();
 }
 

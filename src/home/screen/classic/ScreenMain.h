@@ -4,7 +4,8 @@
 
 namespace Vorn {
 
-/// The classic home screen, whose pages swap in place. It has no play button and no popup queue; no scene ships with it.
+/// The classic home screen, whose pages swap in place. It has no play button and no popup queue; no scene ships with
+/// it.
 class ScreenMain : public ScreenUI {
  public:
   void Build();
