@@ -7,7 +7,7 @@ namespace Vorn {
 namespace {
 constexpr float Horizon = -100, Shore = -300;
 /// On a taller screen the sky gets most of the extra room.
-constexpr Vec2 StageAnchor{0.5f, 0.3f}, StageOffset{0, 384};
+constexpr Vec2 StageAnchor{0.5f, 0.2f}, StageOffset{0, 576};
 constexpr Color Foam = Hex(0xF4FDFF), Shallows = Hex(0x5FE3EE);
 
 /// Crosses the page from left to right in that many seconds, again and again.
