@@ -10,7 +10,9 @@ namespace Vorn {
 namespace {
 struct Widgets : EngineTest {
   const Template row{"Row", [](Node& node) { node.Add<CellView>(); }};
-  static ListScroller& NewList(float height) { return NewCanvas().AddChild("list", At({}, {500, height})).Add<ListScroller>(); }
+  static ListScroller& NewList(float height) {
+    return NewCanvas().AddChild("list", At({}, {500, height})).Add<ListScroller>();
+  }
 };
 
 TEST_F(Widgets, AnimationCallbacksAreKeptByNameUntilReplaced) {
@@ -91,7 +93,8 @@ TEST_F(Widgets, ALoaderAsksForEachPageOnceAsTheScrollNearsItsEnd) {
   std::vector<int> asked, line;
   int waits = 0;
   loader.Init(list, row);
-  loader.InitAction([&](int page) { asked.push_back(page); }, [&](CellView&, int, const auto& items) { line = items; }, [&] { ++waits; });
+  loader.InitAction([&](int page) { asked.push_back(page); }, [&](CellView&, int, const auto& items) { line = items; },
+                    [&] { ++waits; });
   loader.StartLoadData();
   loader.OnLoadDone(0, 1, 30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   EXPECT_EQ(list.NumberOfCells(), 8);

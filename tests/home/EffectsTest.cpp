@@ -62,7 +62,9 @@ TEST_F(Effects, TheGoldBarAppearsForItsCoinsAndBlocksNothing) {
 TEST_F(Effects, ConfettiStartsInTurnAndAStopCancelsTheRest) {
   Boot();
   auto& confetti = *Pool::Find<ConfettiGroup>();
-  const auto playing = [&] { return std::ranges::count_if(confetti.GetNode().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying); };
+  const auto playing = [&] {
+    return std::ranges::count_if(confetti.GetNode().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying);
+  };
   confetti.ShowConfetti();
   EXPECT_EQ(playing(), 1);
   Wait(1.1);

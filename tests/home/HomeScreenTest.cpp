@@ -12,7 +12,9 @@ namespace {
 struct HomeScreen : HomeTest {
   static ScreenMainSmoothSwitchTab& Home() { return *Pool::Find<ScreenMainSmoothSwitchTab>(); }
   static float MarkerX() { return Home().GetNode().Find("Marker")->WorldPosition().x; }
-  static const std::string& GoldText() { return Home().Page(TabType::Home).GetInChildren<PanelGold>()->textQuantity->text; }
+  static const std::string& GoldText() {
+    return Home().Page(TabType::Home).GetInChildren<PanelGold>()->textQuantity->text;
+  }
 
   void ExpectSettledOn(TabType tab, float markerX) {
     Wait(0.4);

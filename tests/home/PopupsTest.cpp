@@ -37,7 +37,8 @@ TEST_F(Popups, SwitchesAreShownAndKept) {
   Open("m_BtnSetting", "PopupSetting");
   for (const char* toggle : {"m_ToggleSound", "m_ToggleMusic", "m_ToggleVibrate", "m_ToggleMusic"}) Tap(toggle);
   Relaunch();
-  EXPECT_THAT((std::array{PlayerData().isSound, PlayerData().isMusic, PlayerData().isVibrate}), ElementsAre(false, true, false));
+  EXPECT_THAT((std::array{PlayerData().isSound, PlayerData().isMusic, PlayerData().isVibrate}),
+              ElementsAre(false, true, false));
   Open("m_BtnSetting", "PopupSetting");
   EXPECT_THAT(Texts(), Contains("OFF").Times(2));
 }

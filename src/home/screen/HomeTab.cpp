@@ -38,7 +38,6 @@ TabBarFrame::TabBarFrame(Node& bar) {
 }
 
 void HomeTab::Build(const TabConfig& config) {
-  GetNode().name = "tab" + EnumName(config.type);
   GetNode().sizeDelta.y = TabBarFrame::Height;
   GetNode().Add<Button>();
   m_Icon = &GetNode().AddChild("Icon", At({0, -6}, {})).Add<Rig>();
@@ -56,6 +55,7 @@ void HomeTab::Start() {
 
 void HomeTab::SetData(const TabConfig& config) {
   type = config.type;
+  GetNode().name = "tab" + EnumName(type);
   m_Icon->SetData(TabIcon(config.skeletonData));
 }
 
