@@ -7,7 +7,12 @@
 #include "engine/base/EnumName.h"
 #include "engine/log/Log.h"
 #include "host/CurlHttp.h"
+#include "host/DesktopApps.h"
 #include "host/SqlitePreferences.h"
+#include "host/sandbox/SandboxAnalytics.h"
+#include "host/sandbox/SandboxNotifications.h"
+#include "host/sandbox/SandboxPrivacy.h"
+#include "host/sandbox/SandboxReview.h"
 
 namespace Vorn {
 
@@ -16,6 +21,16 @@ Platform MakeDesktopPlatform(std::shared_ptr<Clock> clock, std::shared_ptr<Devic
   Platform platform{std::move(clock), std::move(device)};
   platform.preferences = std::make_shared<SqlitePreferences>(data / "preferences.db");
   platform.http = std::make_shared<CurlHttp>();
+  platform.otherApps = std::make_shared<DesktopApps>();
+
+  const std::filesystem::path sandbox = data / "sandbox";
+  platform.review = std::make_shared<SandboxReview>();
+  platform.notifications = std::make_shared<SandboxNotifications>(sandbox);
+  platform.consentForm = std::make_shared<SandboxConsentForm>(sandbox);
+  platform.advertisingId = std::make_shared<SandboxAdvertisingId>(sandbox);
+  platform.analytics = std::make_shared<SandboxAnalytics>(sandbox);
+  platform.social = std::make_shared<SandboxSocial>(sandbox);
+  platform.attribution = std::make_shared<SandboxAttribution>(sandbox);
   return platform;
 }
 

@@ -9,6 +9,14 @@ struct Platform {
   std::shared_ptr<class Device> device;
   std::shared_ptr<class Preferences> preferences;
   std::shared_ptr<class Http> http;
+  std::shared_ptr<class OtherApps> otherApps;
+  std::shared_ptr<class ReviewFlow> review;
+  std::shared_ptr<class LocalNotifications> notifications;
+  std::shared_ptr<class ConsentForm> consentForm;
+  std::shared_ptr<class AdvertisingIdClient> advertisingId;
+  std::shared_ptr<class AnalyticsSdk> analytics;
+  std::shared_ptr<class SocialSdk> social;
+  std::shared_ptr<class AttributionSdk> attribution;
 };
 
 }  // namespace Vorn

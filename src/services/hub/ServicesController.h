@@ -5,37 +5,134 @@
 #include "core/storage/SecurePlayerPrefsModule.h"
 #include "core/time/RetentionModule.h"
 #include "core/time/TimeModule.h"
+#include "services/analytics/AnalyticEvent.h"
 
 namespace Vorn {
 
+class AdjustAnalyticModule;
+class FirebaseAnalyticModule;
+class IAnalyticABTestService;
+class IAnalyticEvent;
+class ILeaderBoardService;
+class ILoginService;
+class IScoreService;
+class ISetUpSdkService;
+class IUserLocation;
+class ServiceData;
+struct ABTestConfig;
+struct AnalyticSaveData;
+struct HttpRequest;
+struct ServicesConfig;
+enum class RevAdType;
+
 /// The services hub: it owns the stores, the clock and every outside service, for the whole run.
+/// Its parts are in ServicesController.cpp and, by topic, in the other Services*.cpp files beside it.
 class ServicesController : public Controller<ServicesController, Component>,
                            public IEventUpdate,
                            public IEventPauseApp,
                            public IEventQuitApp {
  public:
+  ServicesController();
+  ~ServicesController() override;
+
+  /// content/services.json.
+  const std::unique_ptr<ServicesConfig> config;
+
+  /// Loads the hub's two records, once.
+  void Init();
+  ServiceData& Record();
   IDataService& DataNormal() { return m_DataNormal; }
   IDataService& DataSecure() { return m_DataSecure; }
   IDataService& DataRemote() { return m_DataNormal; }
   IJsonService& Json() { return m_Json; }
   ITimeService& Time() { return m_Time; }
   ITimeServer& TimeServer() { return m_TimeServer; }
+  IAnalyticABTestService& ABTest() { return *m_ABTest; }
+  IUserLocation& Location() { return *m_Location; }
+  ILoginService& Login() { return *m_Login; }
+  ILeaderBoardService& LeaderBoard() { return *m_LeaderBoard; }
+  IScoreService& Score() { return *m_Score; }
 
   bool IsNewInstall() const { return m_IsNewInstall; }
   int GetEventCount(const std::string& name) const { return m_EventCount.GetCount(name); }
   void RequestTimeServer();
+  /// Raises a service's readiness event; before the start pass, it waits for it.
+  void RaiseInitEvent(std::string_view name);
   /// False when nothing could be written.
   bool SaveData();
 
+  /// "1.20" is 1020. Nothing for a text of another form.
+  static std::optional<int> GetIntDeviceVerion(std::string_view text);
+  static std::string MyEscapeURL(std::string_view text) { return EscapeUrl(text); }
+
+  // Consent.
+  /// The plain preference that makes this device a test device of the consent form.
+  static constexpr const char* CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
+  /// Starts the SDKs that wait for consent, once.
+  void RequestATT() { InitSDKAfterATT(true); }
+  void RequestUserIdfa();
+  /// The advertising identifier; empty until it is known.
+  const std::string& UserIDFA() const { return m_UserIDFA; }
+  bool IsHaveIDFA() const { return !m_UserIDFA.empty(); }
+
+  // Analytics.
+  void PushEvent(const AnalyticEvent& event) { PushEvent(event.Name(), event.GetValue(), event.GetParams()); }
+  void PushEvent(const std::string& eventName, float value = 1, AnalyticParams params = {}) {
+    PushEvent(eventName, std::string(), value, std::move(params));
+  }
+  void PushEvent(const std::string& eventName, const std::string& position, float value, AnalyticParams params = {});
+  void SetUserProperty(const std::string& name, const std::string& value);
+  void PushCachedEvents();
+  void SetUpAbTest(const ABTestConfig& test) { SetUpAbTest(test, m_IsNewInstall); }
+  void SetUpAbTest(const ABTestConfig& test, bool isNewInstall);
+  /// All ad revenue so far, in dollars.
+  float GetRevAllAd();
+  void SetRevAllAd(float value);
+
+  // Support.
+  std::filesystem::path LogFilePath() const { return ThisDevice().dataPath / "log.txt"; }
+  std::filesystem::path PlayerDataFilePath() const { return ThisDevice().dataPath / "playerData.txt"; }
+  std::filesystem::path ServiceDataFilePath() const { return ThisDevice().dataPath / "serviceData.txt"; }
+  void SaveLogToFile();
+  void SendMail(const std::string& contentFeedback);
+  /// A mail to support, with a fresh log.
+  void SendEmail();
+  bool RateUs();
+  void OpenPrivacyPolicyURL();
+  /// Posts a report to the team's chat, or else opens a mail.
+  void FeedbackWebhook(const std::string& email, const std::string& contentFeedback);
+  void SendATTAnalytic(const std::string& eventName);
+
   void BehaviourAwake() override;
+  void BehaviourStart() override;
   void BehaviourUpdate(float deltaTime) override;
   void BehaviourPauseApp(bool isPause) override;
   void BehaviourQuitApp() override { SaveData(); }
+  void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
 
  private:
   void InitServices();
   void OnServerTime(bool isUsable);
   Routine IE_CountOneSec();
+
+  void RequestCMP();
+  void LoadConsentForm();
+  void SkipConsentForm(const std::string& error = {});
+  Routine CheckConsentStatus();
+  void InitSDKAfterATT(bool isTrackingAllowed);
+
+  void AddAnalyticModules();
+  void InitAnalyticAndSetupAbTest();
+  void OnFirebaseLoaded();
+  void SetPushCustomEventFirebase();
+  void OnAbTestAssigned(const std::string& keyName, const std::string& variantName);
+  void OnFullScreenAdPushed(RevAdType type);
+  void PushEventMilestoneAd(RevAdType type, int count);
+  void PushFBLogPurchase();
+  float GetValueToSum();
+
+  void PrepareReview();
+  Routine PostFeedback(HttpRequest request, std::string contentFeedback);
 
   JsonDotNetModule m_Json;
   TimeModule m_Time;
@@ -44,7 +141,25 @@ class ServicesController : public Controller<ServicesController, Component>,
   TimeServerModule m_TimeServer{*this};
   EventCountModule m_EventCount{m_DataNormal};
   RetentionModule m_Retention{m_DataNormal, m_TimeServer};
-  bool m_IsInitAwake = false, m_IsNewInstall = true;
+  std::shared_ptr<ServiceData> m_ServiceData;
+  std::shared_ptr<AnalyticSaveData> m_AnalyticSaveData;
+
+  std::unique_ptr<IAnalyticABTestService> m_ABTest;
+  std::unique_ptr<IUserLocation> m_Location;
+  std::unique_ptr<ILoginService> m_Login;
+  std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
+  std::unique_ptr<IScoreService> m_Score;
+  std::unique_ptr<ISetUpSdkService> m_SetUpFacebook, m_SetUpFirebase;
+
+  std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
+  FirebaseAnalyticModule* m_FirebaseAnalytic = nullptr;
+  AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
+  std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
+
+  std::vector<std::string> m_InitEvents;
+  std::string m_UserIDFA;
+  bool m_IsInitAwake = false, m_IsInitializing = true, m_IsNewInstall = true;
+  bool m_IsCMPDontShow = false, m_IsConsentSettled = false, m_IsReviewPrepared = false;
 };
 
 }  // namespace Vorn

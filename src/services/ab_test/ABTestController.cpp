@@ -1,0 +1,133 @@
+#include "services/ab_test/ABTestController.h"
+
+#include "core/base/Pool.h"
+#include "core/events/EventController.h"
+#include "core/player/Game.h"
+#include "core/player/PlayerSecret.h"
+#include "services/ab_test/AnalyticABTestModule.h"
+#include "services/hub/ServiceData.h"
+#include "services/hub/ServicesConfig.h"
+#include "services/hub/ServicesController.h"
+
+namespace Vorn {
+namespace {
+constexpr const char* FORCE_SET_KEY = "ForceSetAB";
+constexpr const char* SEMI_OVERRIDE_KEY = "Override.";
+constexpr float TimeDelayFullAds = 30;
+
+/// The tests whose result replaces the variants of older ones, for players who are still in those.
+constexpr int OverrideDates[] = {20250314, 20250224, 20250325};
+
+/// An update routine gives the player's variant its setting; a result routine makes a test's outcome final.
+void RunRoutine(const std::string& name, int variant = 0) {
+  static const std::map<std::string, void (*)(Game&, int)> Routines{
+      {"UpdateAb20250224", [](Game& game, int value) { game.isVisualV2 = value == 1; }},
+      {"UpdateAb20250310", [](Game& game, int value) { game.isVisualV2 = value == 1; }},
+      {"ResultAb20250314", [](Game& game, int) { game.isVisualV2 = true; }},
+      {"ResultAb20250325", [](Game& game, int) { game.isVisualV2 = true; }},
+      {"UpdateAb20250415", [](Game& game, int value) {
+         game.isUserSegment = value == 1;
+         game.isHelperPurchase = value == 2;
+       }}};
+  if (const auto routine = Routines.find(name); routine != Routines.end()) routine->second(GameAccess::Game(), variant);
+}
+
+/// Null when none passes.
+const ABTestConfig* LastTestWhere(auto passes) {
+  const ABTestConfig* last = nullptr;
+  for (const ABTestConfig* test : ABTestController::UsableTests())
+    if (std::invoke(passes, *test)) last = test;
+  return last;
+}
+
+const ABTestConfig* TestNamed(const std::string& keyName) {
+  return LastTestWhere([&](const ABTestConfig& test) { return test.KeyName == keyName; });
+}
+
+bool IsOverrideDate(int date) { return std::ranges::count(OverrideDates, date) > 0; }
+std::string OverrideKey(int date) { return SEMI_OVERRIDE_KEY + std::to_string(date); }
+}  // namespace
+
+std::vector<const ABTestConfig*> ABTestController::UsableTests() {
+  auto tests = Services().config->GetListAbTestConfig();
+  std::erase_if(tests, [](const ABTestConfig* test) { return !test->Problems().empty(); });
+  return tests;
+}
+
+void ABTestController::BehaviourStart() {
+  const ABTestConfig* chosen = TestNamed(Services().DataSecure().GetString(FORCE_SET_KEY, "No Force Set"));
+  if (!chosen) chosen = LastTestWhere([](const ABTestConfig& test) { return Services().ABTest().HasValue(test.KeyName); });
+  if (!chosen) {
+    Log::Error("No AB Test, Use Latest AB Test");
+    chosen = LastTestWhere(&ABTestConfig::IsActive);
+    if (chosen) Services().SetUpAbTest(*chosen, true);
+  }
+  // WIRE(tools): the console row "AB Test Config", over UsableTests() and ForceTest
+  ApplyAbTest(chosen);
+}
+
+void ABTestController::ForceTest(const std::string& keyName) {
+  Services().DataSecure().SetString(FORCE_SET_KEY, keyName);
+  ApplyAbTest(TestNamed(keyName));
+}
+
+void ABTestController::ForceVariant(int index) {
+  if (m_Applied) Services().ABTest().SetValue(m_Applied->KeyName, index);
+  ApplyAbTest(m_Applied);
+}
+
+void ABTestController::ApplyAbTest(const ABTestConfig* abConfig) {
+  Pool::Set(std::make_shared<Vorn::Game>(Vorn::Game{.timeDelayFullAds = TimeDelayFullAds}));
+  m_Applied = abConfig;
+  if (!abConfig) return Log::Error("ApplyAbTest found no AB test");
+
+  const ABTestConfig* activeAb = LastTestWhere(&ABTestConfig::IsActive);
+  if (!activeAb) {
+    Log::Error("No AB test is active; {} stands in", abConfig->KeyName);
+    activeAb = abConfig;
+  }
+  const int abValue = VariantOf(*abConfig);
+  const ABTestDate cur = abConfig->GetAbTestDate(abValue), active = activeAb->GetAbTestDate(0);
+  PlayerData().AddUserVersion(ThisDevice().appVersion, (abConfig == activeAb ? cur : active).FullVersion(), false);
+  CheckSemiOverride(cur, *activeAb);
+
+  const auto overrideDate = FindOverrideDate(cur, active);
+  for (const ABTestConfig* test : UsableTests())
+    if (test->GetAbTestDate(0).IsApplyResult(cur, overrideDate)) RunRoutine(test->GetResultAbTestAction());
+  if (cur.IsApplyUpdate(overrideDate)) RunRoutine(abConfig->GetUpdateAbTestAction(), abValue);
+
+  Services().Record().curAbTestDate = abConfig->ListEventsAB[abValue];
+  // WIRE(tools): the console row "AB Test Version", over the test's ListEventsAB and ForceVariant
+  Game().abVersion = cur.version;
+  EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
+}
+
+int ABTestController::VariantOf(const ABTestConfig& test) {
+  const int count = static_cast<int>(test.ListEventsAB.size()), value = Services().ABTest().GetValue(test.KeyName, 0);
+  if (value >= 0 && value < count) return value;
+  Log::Error("AB Stored value is out of range:{}", test.KeyName);
+  return test.DefaultValue % count;
+}
+
+void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestConfig& activeAb) {
+  const int date = activeAb.Date();
+  if (!IsOverrideDate(date) || Services().ABTest().HasValue(OverrideKey(date))) return;
+  const int drawn = activeAb.CheckSemiOverride();
+  Services().ABTest().SetValue(OverrideKey(date), drawn);
+  const std::string newVersion = ABTestDate{date, drawn}.FullVersion();
+  PlayerData().AddUserVersion(ThisDevice().appVersion, newVersion, true);
+  Services().PushEvent("Override_AB_" + std::to_string(date), 0,
+                       {{"new_version", newVersion}, {"old_version", cur.FullVersion()}, {"levelUpdate", PlayerData().level}});
+}
+
+std::optional<int> ABTestController::FindOverrideDate(const ABTestDate& cur, const ABTestDate& active) {
+  std::optional<int> latest;
+  for (const ABTestConfig* test : UsableTests()) {
+    const int date = test->Date();
+    const bool applies = !test->isSemiOverride || Services().ABTest().GetValue(OverrideKey(date), 1) == 1;
+    if (IsOverrideDate(date) && applies && cur.date <= date && date <= active.date && date > latest) latest = date;
+  }
+  return latest;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Http.h"
+
+namespace Vorn::SheetRequestHelper {
+
+/// An unsent request for a private spreadsheet. The answer is a JSON list of rows, each a list of texts.
+HttpRequest GetWebRequestCsvFromAuthUrl(const std::string& url);
+
+}  // namespace Vorn::SheetRequestHelper
