@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     flags.add_option("--data", options.data, "Where the save lives");
     flags.add_option("--seed", options.seed, "Of all chance");
+    flags.add_option("--variant", options.abVariant, "Of the active AB test; otherwise the seed decides");
     flags.add_option("--clock", options.clock, "The wall clock at the start")->capture_default_str();
     flags.add_option("--size", size, "Of the screen")->capture_default_str();
     flags.add_option("--levels", options.levels, "Level files that replace the first of the list")

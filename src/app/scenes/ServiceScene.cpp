@@ -14,7 +14,9 @@
 #include "home/effects/GroupFxCoin.h"
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
+#include "services/ab_test/ABTestController.h"
 #include "services/hub/ServicesController.h"
+#include "services/notifications/NotificationController.h"
 
 namespace Vorn {
 namespace {
@@ -23,7 +25,10 @@ T& Place(Node& parent, Args&&... args) {
   return parent.AddChild(std::string(TypeName<T>())).Add<T>(std::forward<Args>(args)...);
 }
 
-void AddModules(Node& scene) { Place<ModuleController>(scene); }
+void AddModules(Node& scene) {
+  Node& root = Place<ModuleController>(scene);
+  Place<NotificationBehaviour>(root);
+}
 
 /// Later ones are drawn on top.
 void AddInterface(Node& scene) {
@@ -43,8 +48,10 @@ void AddControllers(Node& scene) {
   Node& hub = Place<EventController>(scene);
   Place<ServicesController>(hub);
   Place<DataController>(hub, config);
+  Place<ABTestController>(hub);
   Place<SceneController>(hub);
   Place<GameController>(hub);
+  Place<NotificationController>(hub);
   Place<UIController>(hub);
   Place<ProfileController>(hub);
 }

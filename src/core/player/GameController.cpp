@@ -14,14 +14,29 @@
 #include "home/level_end/PopupLevelLose.h"
 #include "home/level_end/PopupWinAnimation.h"
 #include "home/loading/ScreenLoading.h"
+#include "services/analytics/TrackingEvents.h"
+#include "services/hub/ServicesConfig.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 namespace {
 int Saturated(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
+
+/// 1 to 9, 10, 20 ... 90, 100, 200 ...
+bool IsRoundNumber(int level) { return std::to_string(level).find_first_not_of('0', 1) == std::string::npos; }
+
+void PushIfListed(const std::string& prefix, std::int64_t number, const std::vector<int>& listed) {
+  if (std::ranges::count(listed, number) > 0) GameAccess::Services().PushEvent(prefix + std::to_string(number));
+}
 }  // namespace
 
 void GameController::BehaviourStart() {
   UpdateTimeLeftApplicationResume();
+  if (const auto* table = Services().config->EventTable()) {
+    m_ListLevelAdjust = table->GetListPlayLevel();
+    m_ListLevelFirstTimeAdjust = table->GetListPlayLevelFirstTime();
+    m_ListEventInterAdjust = table->GetListInter();
+  }
   EventController::RaiseEvent(EventList::GamePlay::GO_HOME);
   StartRoutine(Locator::Service::ScreenLoading()->ShowLoadingWaitFrame(12, 0, {}, 0.5f));
 }
@@ -30,7 +45,7 @@ void GameController::BehaviourPauseApp(bool isPause) {
   if (!isPause) UpdateTimeLeftApplicationResume();
 }
 
-void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {
+void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
   if (gameEvent == EventList::GamePlay::NEW_GAME)
     OnNewGame();
   else if (gameEvent == EventList::Service::COUNT_ONE_SEC)
@@ -41,6 +56,8 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
     OnLose();
   else if (gameEvent == EventList::GamePlay::LEVEL_SKIP)
     GamePlay().SetFinishPlay();
+  else if (gameEvent == EventList::Service::PUSH_SHOW_INTER)
+    PushIfListed("inter_", std::any_cast<std::int64_t>(param.p0), m_ListEventInterAdjust);
 }
 
 Routine GameController::Loading(int frameWait, Action callback) {
@@ -96,7 +113,13 @@ void GameController::PushPlayLevelEvent() {
     player.levelFirstTime = player.level;
     player.countPlayLevel = 1;
     player.sessionStartLevel = player.session;
+    Services().PushEvent(TrackingEvent::PlayLevelFirstTime());
+    PushIfListed("play_level_first_time_", player.level, m_ListLevelFirstTimeAdjust);
+    Services().SetUserProperty("Level", std::to_string(player.level));
   }
+  Services().PushEvent(TrackingEvent::PlayLevel());
+  if (IsRoundNumber(player.level) || std::ranges::count(m_ListLevelAdjust, player.level) > 0)
+    Services().PushEvent("play_level_" + std::to_string(player.level));
   EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -121,6 +144,8 @@ void GameController::OnGameOver(bool isWin) {
   } else {
     UI().ShowPopup<PopupLevelLose>();
   }
+  // WIRE(board): a loss is "bomb" when ScreenInGame's TimeUpType is Bomb
+  Services().PushEvent(TrackingEvent::LevelDetail(isWin ? "win" : "time"));
   EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 

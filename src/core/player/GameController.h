@@ -22,6 +22,8 @@ class GameController : public Controller<GameController>, public IEventPauseApp 
   void OnLose();
   void OnGameOver(bool isWin);
 
+  /// The levels and interstitial counts that the event table has a milestone event for.
+  std::vector<int> m_ListLevelAdjust, m_ListLevelFirstTimeAdjust, m_ListEventInterAdjust;
   bool m_IsUpdateTimeResume = false;
   bool m_IsPlayWithUnlimitedLives = false;
 };

@@ -1,11 +1,15 @@
 #include "core/player/PlayerSecret.h"
 
+#include "core/base/Pool.h"
 #include "core/config/GameConfig.h"
+#include "services/hub/ServiceData.h"
 
 namespace Vorn {
 namespace {
 constexpr int UpgradedMaxLives = 8;
 }
+
+bool PlayerSecret::IsNoAds() const { return Pool::Get<ServiceData>().isNoAds; }
 
 int PlayerSecret::MaxLives() const { return isUpgradeLives ? UpgradedMaxLives : HybridConfig().lifeConfig.maxLife; }
 
@@ -65,6 +69,7 @@ void PlayerSecret::Fields(Archive& a) {
   a("isUpgradeLives", isUpgradeLives);
   a("ratedApp", ratedApp);
   a.Computed("IsFirstTime", [&] { return IsFirstTime(); });
+  a.Computed("isNoAds", [&] { return IsNoAds(); });
   a.Computed("LevelSessionCount", [&] { return LevelSessionCount(); });
   a.Computed("MaxLives", [&] { return MaxLives(); });
 }

@@ -33,6 +33,7 @@ class PlayerSecret : public IData {
 
   bool IsFirstTime() const { return session == 1; }
   int LevelSessionCount() const { return session - sessionStartLevel + 1; }
+  bool IsNoAds() const;
   int MaxLives() const;
   bool IsNotFullLives() { return hybridData.GetResourceCount(ResourceType::Live) < MaxLives(); }
   bool IsOutOfLives() { return hybridData.IsOutOfLives(); }

@@ -5,6 +5,8 @@
 #include "core/ui/UIGroup.h"
 #include "home/popups/PopupArt.h"
 #include "home/popups/PopupMoreLive.h"
+#include "services/analytics/TrackingEvents.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 
@@ -25,7 +27,7 @@ void PopupLevelLose::Show() { ShowResult(PlayerData().level); }
 void PopupLevelLose::OnRetry() {
   if (!Wallet().IsCanPlayWithLife()) return OfferLives();
   if (!m_Choice.Take()) return;
-  // WIRE(services): push ClickBtnRetry
+  Services().PushEvent(TrackingEvent::ClickBtnRetry());
   EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
   SetBanner(true);
   Hide();

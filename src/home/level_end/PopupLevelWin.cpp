@@ -6,6 +6,8 @@
 #include "core/player/PlayerSecret.h"
 #include "core/ui/UIGroup.h"
 #include "home/popups/PopupRating.h"
+#include "services/analytics/TrackingEvents.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 namespace {
@@ -62,13 +64,13 @@ void PopupLevelWin::Present() {
 
 void PopupLevelWin::OnNext() {
   if (!m_Choice.Take()) return;
-  // WIRE(services): push ClickBtnNext
+  Services().PushEvent(TrackingEvent::ClickBtnNext());
   AfterInterstitial("win", [this] { Pay(Config().goldRewardWin, ItemFrom::Original); });
 }
 
 void PopupLevelWin::OnGetX2() {
   if (m_Choice.IsTaken()) return;
-  // WIRE(services): push ClickBtnNext
+  Services().PushEvent(TrackingEvent::ClickBtnNext());
   m_Choice.TakeForRewardAd("endgame", [this] { Pay(2 * Config().goldRewardWin, ItemFrom::SRA); });
 }
 

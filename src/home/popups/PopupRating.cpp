@@ -3,6 +3,7 @@
 #include "core/player/PlayerSecret.h"
 #include "core/ui/widgets/SequentialObjectAnimation.h"
 #include "home/popups/PopupArt.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 
@@ -26,7 +27,7 @@ void PopupRating::Start() {
 
 void PopupRating::RateApp() {
   PlayerData().ratedApp = true;
-  // WIRE(services): Services().RateUs()
+  Services().RateUs();
   Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 
@@ -10,7 +11,8 @@ void PopupSetting::Start() {
   BindToggle(*m_ToggleMusic, &PlayerSecret::isMusic);
   BindToggle(*m_ToggleVibrate, &PlayerSecret::isVibrate);
   SetEvent(m_BtnRestore, [] { EventController::RaiseEvent(EventList::Service::RESTORE_PURCHASE); });
-  // WIRE(services): m_BtnPrivacy opens ServicesConfig.privacyPolicy; m_BtnFeedback calls SendEmail
+  SetEvent(m_BtnPrivacy, [] { Services().OpenPrivacyPolicyURL(); });
+  SetEvent(m_BtnFeedback, [] { Services().SendEmail(); });
 }
 
 void PopupSetting::BindToggle(ToggleSetting& toggle, bool PlayerSecret::* flag) {

@@ -28,7 +28,9 @@ void SandboxSocial::Initialize(std::function<void()> onDone) {
   });
 }
 
-void SandboxSocial::SetAdvertiserTracking(bool isEnabled) { m_Journal.Write("advertiserTracking", {{"enabled", isEnabled}}); }
+void SandboxSocial::SetAdvertiserTracking(bool isEnabled) {
+  m_Journal.Write("advertiserTracking", {{"enabled", isEnabled}});
+}
 
 void SandboxSocial::SetAdvertiserIdCollection(bool isEnabled) {
   m_Journal.Write("advertiserIdCollection", {{"enabled", isEnabled}});
@@ -44,10 +46,13 @@ void SandboxSocial::LogPurchase(float amount, const std::string& currency) {
 
 void SandboxAttribution::Start(const Settings& settings) {
   m_IsStarted = true;
-  m_Journal.Write("start", {{"appToken", Masked(settings.appToken)}, {"environment", settings.isSandbox ? "sandbox" : "production"}});
+  m_Journal.Write("start", {{"appToken", Masked(settings.appToken)},
+                            {"environment", settings.isSandbox ? "sandbox" : "production"}});
 }
 
-void SandboxAttribution::TrackThirdPartySharing(bool isEnabled) { m_Journal.Write("thirdPartySharing", {{"enabled", isEnabled}}); }
+void SandboxAttribution::TrackThirdPartySharing(bool isEnabled) {
+  m_Journal.Write("thirdPartySharing", {{"enabled", isEnabled}});
+}
 
 void SandboxAttribution::Track(const Event& event) {
   NamedValues fields{{"token", event.token}};
@@ -57,7 +62,9 @@ void SandboxAttribution::Track(const Event& event) {
 
 std::string SandboxAttribution::DeviceId() const { return m_IsStarted ? LastingId(m_Folder / "attribution.id") : ""; }
 
-std::string SandboxAttribution::AdvertisingId() const { return m_IsStarted ? SandboxAdvertisingId(m_Folder).GetId() : ""; }
+std::string SandboxAttribution::AdvertisingId() const {
+  return m_IsStarted ? SandboxAdvertisingId(m_Folder).GetId() : "";
+}
 
 std::optional<AttributionSdk::Attribution> SandboxAttribution::GetAttribution() const {
   return m_IsStarted ? std::optional(Attribution{.network = "Organic"}) : std::nullopt;

@@ -8,7 +8,8 @@ namespace Vorn {
 
 class SandboxAnalytics : public AnalyticsSdk, public StandIn {
  public:
-  explicit SandboxAnalytics(const std::filesystem::path& folder) : m_Folder(folder), m_Journal(folder / "analytics.jsonl") {}
+  explicit SandboxAnalytics(const std::filesystem::path& folder)
+      : m_Folder(folder), m_Journal(folder / "analytics.jsonl") {}
 
   bool failsToStart = false;
 

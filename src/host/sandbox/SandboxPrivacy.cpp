@@ -34,8 +34,9 @@ void SandboxConsentForm::Show(Done onDismissed) {
       onDismissed(WriteFile(m_AnswerFile, choice) ? "" : "The answer cannot be stored");
     });
   };
-  SandboxDialog::Show("Your privacy", "May the game and its partners use your data to show you personalised ads?",
-                      {{"sandboxClose", "Do not consent", answer("refused")}, {"sandboxAccept", "Consent", answer("given")}});
+  SandboxDialog::Show(
+      "Your privacy", "May the game and its partners use your data to show you personalised ads?",
+      {{"sandboxClose", "Do not consent", answer("refused")}, {"sandboxAccept", "Consent", answer("given")}});
 }
 
 }  // namespace Vorn

@@ -6,7 +6,9 @@
 
 namespace Vorn {
 namespace {
-std::optional<int> NumberAfter(char mark, const std::string& name) { return ParseNumber<int>(Split(name, mark).back()); }
+std::optional<int> NumberAfter(char mark, const std::string& name) {
+  return ParseNumber<int>(Split(name, mark).back());
+}
 }  // namespace
 
 std::vector<std::string> ABTestConfig::Problems() const {
@@ -52,7 +54,8 @@ std::string ABTestConfig::GetAbTestAction(std::string_view prefix) const {
 
 void ABTestConfig::SetDefaultRatioAndAB() {
   ListRandomRatio.assign(ListEventsAB.size(), 1);
-  for (int i = 1; i < std::ssize(ListEventsAB); ++i) ListEventsAB[i] = KeyName + "_v" + std::to_string(GetVersion(0) + i);
+  for (int i = 1; i < std::ssize(ListEventsAB); ++i)
+    ListEventsAB[i] = KeyName + "_v" + std::to_string(GetVersion(0) + i);
 }
 
 void ABTestConfig::Fields(Archive& a) {

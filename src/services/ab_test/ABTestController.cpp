@@ -56,7 +56,8 @@ std::vector<const ABTestConfig*> ABTestController::UsableTests() {
 
 void ABTestController::BehaviourStart() {
   const ABTestConfig* chosen = TestNamed(Services().DataSecure().GetString(FORCE_SET_KEY, "No Force Set"));
-  if (!chosen) chosen = LastTestWhere([](const ABTestConfig& test) { return Services().ABTest().HasValue(test.KeyName); });
+  if (!chosen)
+    chosen = LastTestWhere([](const ABTestConfig& test) { return Services().ABTest().HasValue(test.KeyName); });
   if (!chosen) {
     Log::Error("No AB Test, Use Latest AB Test");
     chosen = LastTestWhere(&ABTestConfig::IsActive);
@@ -116,8 +117,9 @@ void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestConf
   Services().ABTest().SetValue(OverrideKey(date), drawn);
   const std::string newVersion = ABTestDate{date, drawn}.FullVersion();
   PlayerData().AddUserVersion(ThisDevice().appVersion, newVersion, true);
-  Services().PushEvent("Override_AB_" + std::to_string(date), 0,
-                       {{"new_version", newVersion}, {"old_version", cur.FullVersion()}, {"levelUpdate", PlayerData().level}});
+  Services().PushEvent(
+      "Override_AB_" + std::to_string(date), 0,
+      {{"new_version", newVersion}, {"old_version", cur.FullVersion()}, {"levelUpdate", PlayerData().level}});
 }
 
 std::optional<int> ABTestController::FindOverrideDate(const ABTestDate& cur, const ABTestDate& active) {

@@ -12,7 +12,8 @@ void AnalyticABTestModule::SetUpTest(const ABTestConfig& config, bool isNewInsta
   for (int i = 0; i < std::ssize(config.ListRandomRatio); ++i)
     if (config.ListRandomRatio[i] == 0)
       Log::Warning("AB ratio = 0: {},{} (warning)", config.KeyName, i < count ? config.ListEventsAB[i] : "");
-  if (!problems.empty() || !config.IsActive || (config.IsOnlyNewInstall && !isNewInstall) || HasValue(config.KeyName)) return;
+  if (!problems.empty() || !config.IsActive || (config.IsOnlyNewInstall && !isNewInstall) || HasValue(config.KeyName))
+    return;
 
   const int drawn = MathHelper::GetRandomIndexByRatioList(config.ListRandomRatio, count);
   const int value = config.IsForceValue ? config.ForceValue : drawn;

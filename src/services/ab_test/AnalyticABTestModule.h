@@ -22,7 +22,8 @@ class IAnalyticABTestService {
 
 class AnalyticABTestModule : public IAnalyticABTestService {
  public:
-  AnalyticABTestModule(IDataService& data, const std::vector<ABTestConfig>& configs) : m_Data(data), m_Configs(configs) {}
+  AnalyticABTestModule(IDataService& data, const std::vector<ABTestConfig>& configs)
+      : m_Data(data), m_Configs(configs) {}
 
   void SetUpTest(const ABTestConfig& config, bool isNewInstall, const ActionLog& actionLog) override;
   bool IsActive(const std::string& keyNameAB) const override;

@@ -64,14 +64,16 @@ std::optional<int> Table::TryGetValueEvent(std::string_view name, std::string_vi
   return length == name.npos ? std::nullopt : ParseNumber<int>(name.substr(0, length));
 }
 
-std::vector<int> Table::GetListValueEvent(std::string_view prefix, std::string_view end, std::string_view ignore) const {
+std::vector<int> Table::GetListValueEvent(std::string_view prefix, std::string_view end,
+                                          std::string_view ignore) const {
   std::vector<int> numbers;
   for (const auto& [name, number] : GetListValueEventWithEvent(prefix, end))
     if (ignore.empty() || name.find(ignore) == name.npos) numbers.push_back(number);
   return numbers;
 }
 
-std::vector<std::pair<std::string, int>> Table::GetListValueEventWithEvent(std::string_view prefix, std::string_view end) const {
+std::vector<std::pair<std::string, int>> Table::GetListValueEventWithEvent(std::string_view prefix,
+                                                                           std::string_view end) const {
   std::vector<std::pair<std::string, int>> found;
   for (const Param& row : listData)
     if (const auto number = TryGetValueEvent(row.gameEvent, prefix, end)) found.emplace_back(row.gameEvent, *number);

@@ -45,8 +45,10 @@ class AdjustAnalyticEventConfig {
 
   /// The number that a name has between the two texts; an empty `end` is the end of the name.
   static std::optional<int> TryGetValueEvent(std::string_view name, std::string_view first, std::string_view end);
-  std::vector<int> GetListValueEvent(std::string_view prefix, std::string_view end = {}, std::string_view ignore = {}) const;
-  std::vector<std::pair<std::string, int>> GetListValueEventWithEvent(std::string_view prefix, std::string_view end) const;
+  std::vector<int> GetListValueEvent(std::string_view prefix, std::string_view end = {},
+                                     std::string_view ignore = {}) const;
+  std::vector<std::pair<std::string, int>> GetListValueEventWithEvent(std::string_view prefix,
+                                                                      std::string_view end) const;
 
   /// For authoring: replaces the rows with those of the two sheets, if both can be read. The table must outlive it.
   Routine LoadData();

@@ -88,7 +88,8 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
 
   if (const int* level = params.Find<int>("level")) value = static_cast<float>(*level);
   AnalyticParams sent{{AnalyticsSdk::ValueParameter, double{value}}, {AnalyticsSdk::CurrencyParameter, "USD"}};
-  for (const auto& [name, entry] : params) sent.Set(name, std::visit([](const auto& plain) { return Widened(plain); }, entry));
+  for (const auto& [name, entry] : params)
+    sent.Set(name, std::visit([](const auto& plain) { return Widened(plain); }, entry));
   Log::Info("Analytics event {}: {}", eventName, value);
   Host().analytics->LogEvent(ReplaceAll(ReplaceAll(eventName, " ", "_"), "-", "_"), sent);
 }
@@ -104,7 +105,8 @@ void FirebaseAnalyticModule::SetUserProperty(const std::string& name, const std:
 void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::string& iosID) {
   AppID = ThisDevice().platform == RuntimePlatform::Android ? androidID : iosID;
   Log::Warning("Attribution app token: {}", Masked(AppID));
-  Host().attribution->Start({.appToken = AppID, .isSandbox = Host().preferences->GetInt(ADJUST_SAND_BOX) == 1, .tracksPreinstall = true});
+  Host().attribution->Start(
+      {.appToken = AppID, .isSandbox = Host().preferences->GetInt(ADJUST_SAND_BOX) == 1, .tracksPreinstall = true});
   EnableThirdPartySharing();
   Log::Warning("Attribution SDK version: {}", Host().attribution->Version());
 }
@@ -126,7 +128,8 @@ void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, 
   AttributionSdk::Event event{.token = token->second, .currency = currency ? *currency : "USD"};
   if (std::ranges::count(m_ListEventRev, eventName) > 0) event.revenue = value;
   Host().attribution->Track(event);
-  Log::Info("Attribution event {}: {}{}", eventName, Masked(event.token), event.revenue ? fmt::format(", {} {}", value, event.currency) : "");
+  Log::Info("Attribution event {}: {}{}", eventName, Masked(event.token),
+            event.revenue ? fmt::format(", {} {}", value, event.currency) : "");
 }
 
 }  // namespace Vorn

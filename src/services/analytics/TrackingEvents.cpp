@@ -28,13 +28,18 @@ AnalyticParams GameOver::GetParams() const {
 }
 
 LevelDetail::LevelDetail(std::string result)
-    : m_Result(std::move(result)), m_CurrentSegment(CurrentSegment()), m_Time(static_cast<float>(DataGame().TimeFinishLevel())) {
+    : m_Result(std::move(result)),
+      m_CurrentSegment(CurrentSegment()),
+      m_Time(static_cast<float>(DataGame().TimeFinishLevel())) {
   // WIRE(board): m_MoveCount, and m_TimeInGame from the level's time, the continues bought and ScreenInGame's playTimer
 }
 
 AnalyticParams LevelDetail::GetParams() const {
-  return Level::GetParams().With({{"result", m_Result}, {"time", m_Time}, {"time_ingame", m_TimeInGame},
-                                  {"move_count", m_MoveCount}, {"current_segment", m_CurrentSegment}});
+  return Level::GetParams().With({{"result", m_Result},
+                                  {"time", m_Time},
+                                  {"time_ingame", m_TimeInGame},
+                                  {"move_count", m_MoveCount},
+                                  {"current_segment", m_CurrentSegment}});
 }
 
 AnalyticParams ClickButton::GetParams() const { return Level::GetParams().With({{"btn_name", m_ButtonName}}); }
@@ -57,13 +62,20 @@ AnalyticParams Sfa::GetParams() const {
 }
 
 AnalyticParams BuyIAP::GetParams() const {
-  return Level::GetParams().With({{"id", m_PackId}, {"buy_times", DataPlayer().buyTimes}, {"is_restore", m_IsRestore},
-                                  {"current_segment", CurrentSegment()}, {"last_segment", LastSegment()}});
+  return Level::GetParams().With({{"id", m_PackId},
+                                  {"buy_times", DataPlayer().buyTimes},
+                                  {"is_restore", m_IsRestore},
+                                  {"current_segment", CurrentSegment()},
+                                  {"last_segment", LastSegment()}});
 }
 
 OfferInteraction::OfferInteraction(std::string id, std::string source, std::string interaction)
-    : m_Offer{{"id", std::move(id)}, {"source", std::move(source)}, {"show_count", DataPlayer().showOfferTimes},
-              {"buy_count", DataPlayer().buyTimes}, {"current_segment", CurrentSegment()}, {"interaction", std::move(interaction)}} {}
+    : m_Offer{{"id", std::move(id)},
+              {"source", std::move(source)},
+              {"show_count", DataPlayer().showOfferTimes},
+              {"buy_count", DataPlayer().buyTimes},
+              {"current_segment", CurrentSegment()},
+              {"interaction", std::move(interaction)}} {}
 
 AnalyticParams OfferInteraction::GetParams() const { return Level::GetParams().With(m_Offer); }
 
@@ -73,7 +85,8 @@ AnalyticParams PiggyBankOpen::GetParams() const {
 }
 
 AnalyticParams PiggyBankPurchase::GetParams() const {
-  return LevelDetail::GetParams().With({{"current_piggy_gold", m_Gold}, {"is_success", m_IsSuccess}, {"purchase_times", m_Times}});
+  return LevelDetail::GetParams().With(
+      {{"current_piggy_gold", m_Gold}, {"is_success", m_IsSuccess}, {"purchase_times", m_Times}});
 }
 
 }  // namespace Vorn::TrackingEvent

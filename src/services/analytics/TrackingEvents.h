@@ -103,7 +103,8 @@ class UseItem : public Level {
 
 class AddItem : public Level {
  public:
-  AddItem(std::string type, std::string source, int amount) : m_Type(std::move(type)), m_Source(std::move(source)), m_Amount(amount) {}
+  AddItem(std::string type, std::string source, int amount)
+      : m_Type(std::move(type)), m_Source(std::move(source)), m_Amount(amount) {}
   std::string Name() const override { return "add_item"; }
   AnalyticParams GetParams() const override;
 
@@ -188,7 +189,8 @@ class PiggyBankOpen : public LevelDetail {
 
 class PiggyBankPurchase : public LevelDetail {
  public:
-  PiggyBankPurchase(std::string result, bool isSuccess, int gold, int times) : LevelDetail(std::move(result)), m_IsSuccess(isSuccess), m_Gold(gold), m_Times(times) {}
+  PiggyBankPurchase(std::string result, bool isSuccess, int gold, int times)
+      : LevelDetail(std::move(result)), m_IsSuccess(isSuccess), m_Gold(gold), m_Times(times) {}
   std::string Name() const override { return "piggy_bank_purchase"; }
   AnalyticParams GetParams() const override;
 

@@ -7,8 +7,11 @@
 namespace Vorn {
 namespace {
 std::vector<RevMilestone> BuiltInMilestones() {
-  return {{"rev_all_ad_1_cent", 0.01f}, {"rev_all_ad_5_cent", 0.05f}, {"rev_all_ad_10_cent", 0.10f},
-          {"rev_all_ad_50_cent", 0.50f}, {"rev_all_ad_100_cent", 1.00f}};
+  return {{"rev_all_ad_1_cent", 0.01f},
+          {"rev_all_ad_5_cent", 0.05f},
+          {"rev_all_ad_10_cent", 0.10f},
+          {"rev_all_ad_50_cent", 0.50f},
+          {"rev_all_ad_100_cent", 1.00f}};
 }
 
 /// Local time, despite the Z: the reports that carry these stamps expect this form.
@@ -25,7 +28,9 @@ void ServiceData::InitRevMilestone(const AdjustAnalyticEventConfig* table) {
   for (RevMilestone& milestone : ListRevMilestones) milestone.InitRev(MarkOf(milestone));
 }
 
-float& ServiceData::MarkOf(const RevMilestone& milestone) { return dictMilestoneCentRev[fmt::to_string(milestone.step)]; }
+float& ServiceData::MarkOf(const RevMilestone& milestone) {
+  return dictMilestoneCentRev[fmt::to_string(milestone.step)];
+}
 
 void ServiceData::StampVersion(const std::string& appVersion) {
   const std::string version(Trim(appVersion)), now = Stamp(DateTime::Now());

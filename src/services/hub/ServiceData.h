@@ -45,7 +45,9 @@ class ServiceData {
   float GetRevAd(RevAdType type) const;
   Marks& GetDictMilestoneAd(RevAdType type);
   /// What that kind of ad has earned since the milestone last fired.
-  float GetValueToSumRevAd(RevAdType type, int milestone) { return GetRevAd(type) - GetDictMilestoneAd(type)[milestone]; }
+  float GetValueToSumRevAd(RevAdType type, int milestone) {
+    return GetRevAd(type) - GetDictMilestoneAd(type)[milestone];
+  }
   void SetValueToSumRevAd(RevAdType type, int milestone) { GetDictMilestoneAd(type)[milestone] = GetRevAd(type); }
   /// What all ads have earned since the last call.
   float GetRevFBPurchaseValueToSum();

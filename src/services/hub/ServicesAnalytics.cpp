@@ -18,7 +18,8 @@ void ServicesController::AddAnalyticModules() {
   using Flags = AdjustAnalyticEventConfig::PlatformParam;
   const AdjustAnalyticEventConfig none, &table = config->EventTable() ? *config->EventTable() : none;
 
-  auto analytics = std::make_unique<FirebaseAnalyticModule>(*m_SetUpFirebase, table.GetNamesWhere(&Flags::isPushEventFirebase, false));
+  auto analytics = std::make_unique<FirebaseAnalyticModule>(*m_SetUpFirebase,
+                                                            table.GetNamesWhere(&Flags::isPushEventFirebase, false));
   m_FirebaseAnalytic = analytics.get();
   Log::Warning("Analytics SDK version: {}", config->firebaseSDKVersion);
 
@@ -75,7 +76,8 @@ void ServicesController::SetPushCustomEventFirebase() {
     m_FirebaseAnalytic->isDisable = !DataRemote().GetBool(remote->keyName, true);
 }
 
-void ServicesController::PushEvent(const std::string& eventName, const std::string& position, float value, AnalyticParams params) {
+void ServicesController::PushEvent(const std::string& eventName, const std::string& position, float value,
+                                   AnalyticParams params) {
   PushCachedEvents();
   const ServiceData& record = Record();
   params.Set("count", m_EventCount.IncreaseCount(eventName));

@@ -5,7 +5,8 @@
 namespace Vorn {
 
 ServicesConfig::ServicesConfig()
-    : adjustConfig{std::string(BuildSettings::ATTRIBUTION_TOKEN_ANDROID), std::string(BuildSettings::ATTRIBUTION_TOKEN_IOS)},
+    : adjustConfig{std::string(BuildSettings::ATTRIBUTION_TOKEN_ANDROID),
+                   std::string(BuildSettings::ATTRIBUTION_TOKEN_IOS)},
       chatWebhook(BuildSettings::CHAT_WEBHOOK) {}
 
 std::vector<const ABTestConfig*> ServicesConfig::GetListAbTestConfig() const {

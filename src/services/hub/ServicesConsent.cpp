@@ -21,14 +21,15 @@ void ServicesController::RequestCMP() {
   }
   StartRoutine(CheckConsentStatus());
   Host().consentForm->Update(request, Guard([this](const std::string& error) {
-    if (!error.empty() || !Host().consentForm->IsAvailable()) return SkipConsentForm(error);
-    LoadConsentForm();
-  }));
+                               if (!error.empty() || !Host().consentForm->IsAvailable()) return SkipConsentForm(error);
+                               LoadConsentForm();
+                             }));
 }
 
 void ServicesController::LoadConsentForm() {
   Host().consentForm->Load(Guard([this](const std::string& error) {
-    if (!error.empty() || Host().consentForm->GetStatus() != ConsentForm::Status::Required) return SkipConsentForm(error);
+    if (!error.empty() || Host().consentForm->GetStatus() != ConsentForm::Status::Required)
+      return SkipConsentForm(error);
     Host().consentForm->Show(Guard([this](const std::string& showError) {
       if (!showError.empty()) SkipConsentForm(showError);
     }));
@@ -41,7 +42,8 @@ void ServicesController::SkipConsentForm(const std::string& error) {
 }
 
 Routine ServicesController::CheckConsentStatus() {
-  co_await Until([this] { return m_IsCMPDontShow || Host().consentForm->GetStatus() == ConsentForm::Status::Obtained; });
+  co_await Until(
+      [this] { return m_IsCMPDontShow || Host().consentForm->GetStatus() == ConsentForm::Status::Obtained; });
   RequestATT();
 }
 

@@ -1,8 +1,8 @@
 #include "services/hub/ServicesController.h"
 
+#include "core/base/Pool.h"
 #include "core/events/EventController.h"
 #include "core/text/SaveLog.h"
-#include "core/base/Pool.h"
 #include "engine/base/MainThread.h"
 #include "engine/json/Content.h"
 #include "services/ab_test/AnalyticABTestModule.h"
@@ -38,7 +38,8 @@ ServicesController::~ServicesController() = default;
 void ServicesController::Init() {
   if (m_ServiceData) return;
   m_ServiceData = std::make_shared<ServiceData>(m_DataSecure.GetObject<ServiceData>(SERVICE_DATA_KEY));
-  m_ServiceData->Init(config->EventTable(), Guard([this](const std::string& name, float value) { PushEvent(name, value); }));
+  m_ServiceData->Init(config->EventTable(),
+                      Guard([this](const std::string& name, float value) { PushEvent(name, value); }));
   m_ServiceData->StampVersion(ThisDevice().appVersion);
   m_AnalyticSaveData = std::make_shared<AnalyticSaveData>(m_DataSecure.GetObject<AnalyticSaveData>(ANALYTIC_DATA_KEY));
   if (const auto* table = config->EventTable()) m_DictListMilestoneAd = table->GetListMilestone();

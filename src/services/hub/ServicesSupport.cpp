@@ -30,19 +30,22 @@ void ServicesController::SaveLogToFile() {
   const std::string player = Enciphered(GameAccess::PlayerData()), service = Enciphered(Record());
   Log::Info("serviceDataEncrypt:\n{}", service);
   Log::Info("playerDataEncrypt:\n{}", player);
-  const std::string text = fmt::format("\n\nPlayerData:\n{}\n\nServiceData:\n{}\n\nOS Version:\n{}IDFA:{}\n\nLog:\n{}", player,
-                                       service, ThisDevice().operatingSystem, m_UserIDFA, log);
+  const std::string text = fmt::format("\n\nPlayerData:\n{}\n\nServiceData:\n{}\n\nOS Version:\n{}IDFA:{}\n\nLog:\n{}",
+                                       player, service, ThisDevice().operatingSystem, m_UserIDFA, log);
   if (!WriteFile(LogFilePath(), text)) Log::Warning("Log file is in use");
 }
 
 void ServicesController::SendMail(const std::string& contentFeedback) {
   const DeviceInfo& device = ThisDevice();
-  const std::string body = fmt::format("{} version: {}\n\nHello, \n{}", device.appName, device.appVersion, contentFeedback);
+  const std::string body =
+      fmt::format("{} version: {}\n\nHello, \n{}", device.appName, device.appVersion, contentFeedback);
   Log::Info("message SendEmail: {}", body);
   Host().otherApps->ComposeMail(
       {.recipient = config->emailSupport,
        .subject = device.appName + (device.platform == RuntimePlatform::Android ? " Android Support" : " IOS Support"),
-       .body = body, .attachment = LogFilePath(), .chooserTitle = "Support"});
+       .body = body,
+       .attachment = LogFilePath(),
+       .chooserTitle = "Support"});
 }
 
 void ServicesController::SendEmail() {
@@ -76,15 +79,21 @@ void ServicesController::FeedbackWebhook(const std::string& email, const std::st
   const auto source = Host().attribution->GetAttribution().value_or(AttributionSdk::Attribution{});
   const FeedbackReport report{
       contentFeedback,
-      {{.fields = {{"Email", email}, {"Platform", device.platform == RuntimePlatform::Ios ? "iOS" : "Android"},
-                   {"App Version", device.appVersion}, {"AB Version", Record().curAbTestDate}}},
-       {.fields = {{"IDFA", m_UserIDFA}, {"IDFV", ""}, {"Adjust ID", Host().attribution->DeviceId()}, {"Pseudo UID", Record().firebasePseudoId}}},
+      {{.fields = {{"Email", email},
+                   {"Platform", device.platform == RuntimePlatform::Ios ? "iOS" : "Android"},
+                   {"App Version", device.appVersion},
+                   {"AB Version", Record().curAbTestDate}}},
+       {.fields = {{"IDFA", m_UserIDFA},
+                   {"IDFV", ""},
+                   {"Adjust ID", Host().attribution->DeviceId()},
+                   {"Pseudo UID", Record().firebasePseudoId}}},
        {.fields = {{"Network", source.network}, {"Campaign", source.campaign}, {"Creative", source.creative}}}}};
   SaveLogToFile();
-  const HttpRequest::Multipart form{{{"payload_json", ToJson(report)},
-                                     FileSection("Log file", LogFilePath(), ReadFile(LogFilePath()).value_or("")),
-                                     FileSection("PlayerData file", PlayerDataFilePath(), Enciphered(GameAccess::PlayerData())),
-                                     FileSection("ServiceData file", ServiceDataFilePath(), Enciphered(Record()))}};
+  const HttpRequest::Multipart form{
+      {{"payload_json", ToJson(report)},
+       FileSection("Log file", LogFilePath(), ReadFile(LogFilePath()).value_or("")),
+       FileSection("PlayerData file", PlayerDataFilePath(), Enciphered(GameAccess::PlayerData())),
+       FileSection("ServiceData file", ServiceDataFilePath(), Enciphered(Record()))}};
   StartRoutine(PostFeedback({.url = config->chatWebhook, .body = form}, contentFeedback));
 }
 
@@ -100,8 +109,11 @@ Routine ServicesController::PostFeedback(HttpRequest request, std::string conten
 
 void ServicesController::SendATTAnalytic(const std::string& eventName) {
   const DeviceInfo& device = ThisDevice();
-  const HttpRequest::Form form{{{"data[bundleId]", device.appId}, {"data[eventName]", eventName}, {"data[deviceModel]", device.model},
-                                {"data[deviceVersion]", device.operatingSystem}, {"data[appVersion]", device.appVersion}}};
+  const HttpRequest::Form form{{{"data[bundleId]", device.appId},
+                                {"data[eventName]", eventName},
+                                {"data[deviceModel]", device.model},
+                                {"data[deviceVersion]", device.operatingSystem},
+                                {"data[appVersion]", device.appVersion}}};
   StartRoutine(PostAndForget({.url = config->attAnalyticHost + "/sendAnalyticEvent.php", .body = form}));
 }
 

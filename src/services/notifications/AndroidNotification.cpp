@@ -32,7 +32,8 @@ void AndroidNotification::CancelAllNotification() {
   Host().notifications->CancelAll();
 }
 
-void AndroidNotification::ScheduleNotification(const std::string& title, const std::string& message, TimeSpan timeSpan) {
+void AndroidNotification::ScheduleNotification(const std::string& title, const std::string& message,
+                                               TimeSpan timeSpan) {
   BaseNotification::ScheduleNotification(title, message, timeSpan);
   const auto fireTime = Host().clock->UtcNow() + std::chrono::round<Clock::Instant::duration>(timeSpan);
   Host().notifications->Send({title, message, "small_icon", "large_icon", fireTime}, NOTIFICATION_CHANNEL_ID);

@@ -12,7 +12,8 @@ NotificationBehaviour& Module() { return *Ref(ModuleController::Module<Notificat
 }  // namespace
 
 NotificationBehaviour::NotificationBehaviour() {
-  if (std::filesystem::exists(ThisDevice().resourcesPath / TableFile)) m_Data = LoadContent<NotificationData>(TableFile);
+  if (std::filesystem::exists(ThisDevice().resourcesPath / TableFile))
+    m_Data = LoadContent<NotificationData>(TableFile);
 }
 
 void NotificationBehaviour::Init() {

@@ -26,11 +26,14 @@ struct NotificationData : BaseConfig {
   std::vector<NotificationInfo> listInfo;
 
   std::string RandomMessage() const { return RandomUtils::Sample(listMgs); }
-  std::string GetMessage(int id) const { return listInfo.at(id).message.empty() ? RandomMessage() : listInfo[id].message; }
+  std::string GetMessage(int id) const {
+    return listInfo.at(id).message.empty() ? RandomMessage() : listInfo[id].message;
+  }
   TimeSpan GetTimeSpan(int id) const {
     constexpr double SecondsIn[] = {1, 3600, 86400};
     const NotificationInfo& info = listInfo.at(id);
-    return std::chrono::round<TimeSpan>(std::chrono::duration<double>(info.time * SecondsIn[static_cast<int>(info.timeType)]));
+    return std::chrono::round<TimeSpan>(
+        std::chrono::duration<double>(info.time * SecondsIn[static_cast<int>(info.timeType)]));
   }
 
   void Fields(Archive& a) {

@@ -27,7 +27,8 @@ class ILeaderBoardService {
   virtual void ShowLeaderBoard(Id /*boardId*/, Node& /*view*/, Id /*tableScoreName*/ = {}) {}
   virtual void ShowLeaderBoard(Id /*boardId1*/, Id /*boardId2*/, Node& /*view*/) {}
   virtual void ShowLeaderBoardCache(Id /*boardId*/, Id /*cacheTop*/, Id /*cacheRank*/, Node& /*view*/) {}
-  virtual void ShowLeaderBoardCache(Id /*boardId1*/, Id /*boardId2*/, Id /*cacheTop*/, Id /*cacheRank*/, Node& /*view*/) {}
+  virtual void ShowLeaderBoardCache(Id /*boardId1*/, Id /*boardId2*/, Id /*cacheTop*/, Id /*cacheRank*/,
+                                    Node& /*view*/) {}
   virtual std::string GetLastResult() const { return {}; }
   virtual void SetIsCache(bool /*isCache*/) {}
 };

@@ -28,9 +28,15 @@ class ScoreModule : public IScoreService {
   ScoreModule(IDataService& data, ILeaderBoardService& leaderBoard) : m_Data(data), m_LeaderBoard(leaderBoard) {}
 
   int GetLocalScore(Id boardId) const override { return m_Data.GetInt(KeyOf(boardId)); }
-  int GetServerScore(Id boardId, int defaultValue) const override { return m_LeaderBoard.GetPlayerScore(boardId, defaultValue); }
-  int GetBestHighScore(Id boardId, bool withServer = true) const override { return Best(boardId, withServer, std::greater()); }
-  int GetBestLowScore(Id boardId, bool withServer = true) const override { return Best(boardId, withServer, std::less()); }
+  int GetServerScore(Id boardId, int defaultValue) const override {
+    return m_LeaderBoard.GetPlayerScore(boardId, defaultValue);
+  }
+  int GetBestHighScore(Id boardId, bool withServer = true) const override {
+    return Best(boardId, withServer, std::greater());
+  }
+  int GetBestLowScore(Id boardId, bool withServer = true) const override {
+    return Best(boardId, withServer, std::less());
+  }
   bool SetNewBestHighScore(int score, Id boardId) override { return Keep(score, boardId, std::greater()); }
   bool SetNewBestLowScore(int score, Id boardId) override { return Keep(score, boardId, std::less()); }
   void SubmitBestHighScore(Id boardId, const Callback& callback) override {
@@ -40,7 +46,8 @@ class ScoreModule : public IScoreService {
     m_LeaderBoard.SubmitPlayerScore(boardId, GetBestLowScore(boardId), callback);
   }
   void SubmitBestHighScore2(Id boardId1, Id boardId2, const Callback& callback) override {
-    m_LeaderBoard.SubmitPlayerScore(boardId1, GetBestHighScore(boardId1), boardId2, GetBestHighScore(boardId2), callback);
+    m_LeaderBoard.SubmitPlayerScore(boardId1, GetBestHighScore(boardId1), boardId2, GetBestHighScore(boardId2),
+                                    callback);
   }
 
  private:

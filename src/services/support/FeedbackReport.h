@@ -8,16 +8,16 @@ struct FeedbackReport {
   struct Field {
     std::string name, value;
     void Fields(Archive& a) {
-  a("name", name);
-  a("value", value);
+      a("name", name);
+      a("value", value);
     }
   };
   struct Embed {
     std::vector<Field> fields;
     std::string color = "5814783";
     void Fields(Archive& a) {
-  a("color", color);
-  a("fields", fields);
+      a("color", color);
+      a("fields", fields);
     }
   };
 
@@ -25,8 +25,8 @@ struct FeedbackReport {
   std::vector<Embed> embeds;
 
   void Fields(Archive& a) {
-  a("content", content);
-  a("embeds", embeds);
+    a("content", content);
+    a("embeds", embeds);
   }
 };
 

@@ -7,7 +7,8 @@
 namespace Vorn::SheetRequestHelper {
 
 HttpRequest GetWebRequestCsvFromAuthUrl(const std::string& url) {
-  const NamedValues body{{"token", std::string(BuildSettings::SHEET_PROXY_TOKEN)}, {"sheetUrl", url}, {"format", "jsonarray"}};
+  const NamedValues body{
+      {"token", std::string(BuildSettings::SHEET_PROXY_TOKEN)}, {"sheetUrl", url}, {"format", "jsonarray"}};
   return {.url = std::string(BuildSettings::SHEET_PROXY_HOST) + "/google-middle-man",
           .body = HttpRequest::Json{ToJson(NamedValuesJson{body})}};
 }

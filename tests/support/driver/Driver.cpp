@@ -11,8 +11,11 @@
 #include "core/player/PlayerSecret.h"
 #include "engine/Screen.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/input/Raycast.h"
 #include "host/DesktopPlatform.h"
+#include "platform/Preferences.h"
+#include "support/driver/RecordedApps.h"
 
 namespace Vorn {
 namespace {
@@ -47,10 +50,14 @@ void Driver::Launch() {
   device->info.language = "English";
   if (!options.content.empty()) device->info.resourcesPath = PatchContent(device->info.resourcesPath);
   Platform platform = MakeDesktopPlatform(m_Clock, device);
+  platform.otherApps = std::make_shared<RecordedApps>(options.data);
+  if (options.abVariant) platform.preferences->Set(ActiveAbTest, *options.abVariant);
   if (options.configure) options.configure(platform, device->info);
   run->engine.emplace(std::move(platform));
   m_Run = std::move(run);
 
+  // Seeded first, so that a seed draws the same AB variant however many generators the loader makes.
+  Random::Global();
   Screen::SetSize(options.size);
   // The data controller raises this once, when the record has loaded and before the game has started.
   EventController::AddObserver(EventList::NONE, m_Run->listener, [this] { ApplyOverrides(); });

@@ -22,6 +22,7 @@ struct DriverOptions {
   Vec2Int size{540, 960};
   std::filesystem::path levels;  ///< these files replace the first records of the list
   std::string player;            ///< JSON merged into the player record, at the next launch only
+  std::optional<int> abVariant;  ///< of the active AB test, stored before each launch; unset, the game draws one
   bool isEditor = false;
   bool printsLog = false;
   /// JSON merge patches to files of content/, by file name.
@@ -35,6 +36,7 @@ struct DriverOptions {
 class Driver {
  public:
   static constexpr double FrameSeconds = 1.0 / 60;
+  static constexpr const char* ActiveAbTest = "AB_20250415";
   DriverOptions options;
 
   void Launch();

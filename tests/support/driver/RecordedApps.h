@@ -11,7 +11,9 @@ class RecordedApps : public OtherApps {
 
   void OpenUrl(const std::string& url) override { m_Journal.Write("openUrl", {{"url", url}}); }
   void ComposeMail(const Mail& mail) override {
-    m_Journal.Write("composeMail", {{"recipient", mail.recipient}, {"subject", mail.subject}, {"body", mail.body},
+    m_Journal.Write("composeMail", {{"recipient", mail.recipient},
+                                    {"subject", mail.subject},
+                                    {"body", mail.body},
                                     {"attachment", mail.attachment.string()}});
   }
 
