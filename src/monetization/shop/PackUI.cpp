@@ -1,0 +1,60 @@
+#include "monetization/shop/PackUI.h"
+
+#include "core/base/Locator.h"
+#include "core/events/EventRx.h"
+#include "core/player/PlayerSecret.h"
+#include "core/ui/UIGroup.h"
+#include "monetization/shop/PurchasePopups.h"
+#include "monetization/store/IInAppPurchaseService.h"
+#include "monetization/store/InAppPurchaseController.h"
+#include "services/hub/ServicesController.h"
+
+namespace Vorn {
+
+bool PackUI::IsNoAdsOnSale() { return !PlayerData().IsNoAds() && PlayerData().level > LevelShowNoAds; }
+
+void PackUI::Awake() {
+  OnEvent(*this, EventList::Service::INIT_IAP_DONE, [this] { SetLocalizePrice(); });
+}
+
+void PackUI::Start() {
+  ListenForDelivery();
+  SetEvent(m_BtnBuy, [this] { BuyIap(); });
+}
+
+void PackUI::ListenForDelivery() {
+  Services().IAP().SetReceiveProductCallback(m_Config.bundleId, Guard([this](bool isRestore) { OnPurchaseSucceed(isRestore); }));
+}
+
+void PackUI::SetLocalizePrice() {
+  if (const auto price = Services().IAP().GetLocalizePrice(m_Config.bundleId)) m_TxtPrice->text = price->Caption();
+}
+
+void PackUI::BuyIap() {
+  ListenForDelivery();  // a later view of this product may have come and gone
+  InAppPurchaseController::Purchase(m_Config.bundleId);
+}
+
+void PackUI::OnPurchaseSucceed(bool isRestore) {
+  if (isRestore) return;
+  Celebrate([gold = m_Config.GoldAdded()] {
+    if (gold > 0) FlyGoldIn(gold);
+  });
+}
+
+void PackUI::Celebrate(Action onClose) {
+  UI().GetPopup<PopupPurchaseSuccess>().SetGoods(m_Config).AddActionClose(std::move(onClose)).Show();
+}
+
+void PackUI::FlyGoldIn([[maybe_unused]] int gold) {
+  // WIRE(home): Locator::Service::MoneyPanel()->EffectCoinClaim({350, -1050}, gold)
+}
+
+void PiggyBankPackUI::OnPurchaseSucceed(bool) {
+  Celebrate([] {
+    FlyGoldIn(10);
+    PlayerData().goldAdded = 0;
+  });
+}
+
+}  // namespace Vorn

@@ -1,0 +1,38 @@
+#include "monetization/shop/PurchasePopups.h"
+
+#include "core/events/EventRx.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vorn {
+
+void TimedPopup::Awake() {
+  BasePopup::Awake();
+  SetEvent(btnContinue, [this] { Hide(); });
+}
+
+void TimedPopup::Show() {
+  BasePopup::Show();
+  m_Timer.Kill();
+  m_Timer = Tweens::DelayedCall(*this, m_SecondsShown, [this] {
+              if (IsShow()) Hide();
+            }).SetUnscaled();
+}
+
+PopupPurchaseSuccess& PopupPurchaseSuccess::AddActionClose(Action onClose) {
+  m_OnClose = std::move(onClose);
+  return *this;
+}
+
+void PopupPurchaseSuccess::Hide() {
+  if (const Action onClose = std::exchange(m_OnClose, {})) onClose();
+  BasePopup::Hide();
+}
+
+void PopupNoAds::Awake() {
+  BasePopup::Awake();
+  OnEvent(*this, EventList::Service::BUY_NO_ADS_SUCCEED, [this] {
+    if (IsShow()) Hide();
+  });
+}
+
+}  // namespace Vorn

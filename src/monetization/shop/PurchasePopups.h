@@ -1,0 +1,62 @@
+#pragma once
+#include "core/ui/BasePopup.h"
+#include "engine/tween/Tween.h"
+#include "monetization/shop/ShopConfig.h"
+
+namespace Vorn {
+
+/// A popup that hides by itself a little after it is shown.
+class TimedPopup : public BasePopup {
+ public:
+  Button* btnContinue = nullptr;
+
+  void Awake() override;
+  void Show() override;
+
+ protected:
+  void BuildNotice(const kit::PopupLook& look, std::string emoji, std::string message);
+  void AddContinueButton();
+
+  float m_SecondsShown = 2;
+
+ private:
+  Tween m_Timer;
+};
+
+/// Confirms a delivered pack.
+class PopupPurchaseSuccess : public TimedPopup {
+ public:
+  void Build();
+  PopupPurchaseSuccess& SetGoods(const PackConfig& pack);
+  /// Runs once, however the popup is closed.
+  PopupPurchaseSuccess& AddActionClose(Action onClose);
+  void Hide() override;
+
+ private:
+  Node* m_Goods = nullptr;
+  Action m_OnClose;
+};
+
+class PopupPurchaseFail : public TimedPopup {
+ public:
+  void Build();
+};
+
+class PopupRestorePurchaseSuccess : public TimedPopup {
+ public:
+  void Build() { BuildNotice({"Restored!", kit::Green, 700}, "🛍️", "Your purchases have been restored."); }
+};
+
+class PopupRestorePurchaseFail : public TimedPopup {
+ public:
+  void Build() { BuildNotice({"Restore", kit::Orange, 700}, "🔍", "We found no purchases to restore."); }
+};
+
+/// Offers the no-ads pack, and closes when no-ads is bought anywhere.
+class PopupNoAds : public BasePopup {
+ public:
+  void Build();
+  void Awake() override;
+};
+
+}  // namespace Vorn

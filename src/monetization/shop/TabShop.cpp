@@ -1,0 +1,34 @@
+#include "monetization/shop/TabShop.h"
+
+#include "core/events/EventRx.h"
+#include "core/player/PlayerSecret.h"
+
+namespace Vorn {
+
+void TabShop::Awake() {
+  for (const auto name : {EventList::UPDATE_UI_SHOP_IAP, EventList::Service::BUY_NO_ADS_SUCCEED})
+    OnEvent(*this, name, [this] { UpdateUI(); });
+}
+
+void TabShop::UpdateUI() {
+  for (PackUI* pack : m_PacksHaveNoAds) pack->SetActive(PackUI::IsNoAdsOnSale());
+  for (PackUI* pack : m_PacksDontHaveNoAds) pack->SetActive(PlayerData().IsNoAds());
+  m_Offer->Init();
+}
+
+void PopupQuickShop::Show() {
+  m_TabShop->UpdateUI();
+  BasePopup::Show();
+}
+
+void PopupQuickShop::Hide() {
+  isSkipHidenGold = false;
+  BasePopup::Hide();
+}
+
+PopupQuickShop& PopupQuickShop::SkipHidenGold() {
+  isSkipHidenGold = true;
+  return *this;
+}
+
+}  // namespace Vorn

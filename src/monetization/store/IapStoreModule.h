@@ -1,0 +1,61 @@
+#pragma once
+#include "monetization/store/IInAppPurchaseService.h"
+#include "monetization/store/Receipt.h"
+#include "monetization/store/StoreSettings.h"
+
+namespace Vorn {
+
+/// The transactions whose goods the saved records hold.
+struct DeliveredPurchases {
+  static constexpr const char* Key = "DeliveredPurchases";
+
+  std::vector<std::string> transactionIds;
+  void Fields(Archive& a) { a("transactionIds", transactionIds); }
+};
+
+/// The purchase service over the platform's store. A payment is granted, saved together with its transaction's id, and
+/// only then confirmed: wherever the app dies, the store sends it again, and the id tells whether it is still owed.
+class IapStoreModule : public Object, public IInAppPurchaseService {
+ public:
+  static constexpr const char* STATIC_TEST = "staticTest";
+  using StepCallback = std::function<void(const std::string& productId)>;
+  struct StepAnalytics {
+    StepCallback logIapOpen, logSuccess1, logSuccess2, logFail;
+  };
+
+  IapStoreModule(IapConfig config, IDataService& dataService, IReceiptVerifyService& receiptVerify)
+      : IInAppPurchaseService(dataService), m_Config(std::move(config)), m_ReceiptVerify(receiptVerify) {}
+
+  void SetCallbackAnalytic(StepAnalytics analytics) { m_Analytics = std::move(analytics); }
+  void SetPurchaseVerifyCallback(std::function<void(const std::string& productId, bool isValid)> callback) {
+    m_PurchaseVerifyAction = std::move(callback);
+  }
+
+  void ConnectInit(Action initializedCallback) override;
+  bool IsInitialized() const override { return m_IsInitialized; }
+  void PurchaseProduct(const std::string& productId) override;
+  void RestorePurchase(std::function<void(bool)> onRestoreDone) override;
+  void AddProducts(const std::vector<ProductDefinition>& definitions, Action onSuccess, Action onFail) override;
+  std::optional<StoreProduct> GetProductById(const std::string& productId) const override;
+
+  /// These give a result that no pending transaction stands behind.
+  void PurchaseProductResult(const std::string& productId, bool isSuccess);
+  void RestoreProductResult(const std::string& productId, bool isSuccess) { IapProductResult(productId, isSuccess, true); }
+
+ private:
+  void ProcessPurchase(const StoreProduct& product, bool isRestored);
+  void OnReceiptChecked(const StoreProduct& product, bool isRestored, bool isValid);
+  void DeliverPayment(const StoreProduct& product, bool isRestore);
+  void IapProductResult(const std::string& productId, bool isSuccess, bool isRestore);
+  void Report(const std::string& productId, bool isSuccess, bool isRestore);
+  void Present(const std::string& productId, bool isRestore);
+
+  IapConfig m_Config;
+  IReceiptVerifyService& m_ReceiptVerify;
+  std::shared_ptr<DeliveredPurchases> m_Delivered;
+  StepAnalytics m_Analytics;
+  std::function<void(const std::string&, bool)> m_PurchaseVerifyAction;
+  bool m_IsInitialized = false, m_IsPurchasing = false;
+};
+
+}  // namespace Vorn

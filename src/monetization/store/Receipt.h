@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/json/Archive.h"
+#include "platform/Store.h"
+
+namespace Vorn {
+
+/// What identifies a purchase, out of the store's receipt.
+struct ReceiptData {
+  std::string packageName, productId, purchaseToken, signature;
+
+  /// Nothing when the text is not such a receipt.
+  static std::optional<ReceiptData> Read(const std::string& receipt);
+  void Fields(Archive& a);
+};
+
+/// Whether the receipt says enough to tell a subscription's state. Logs what it lacks.
+bool DescribesSubscription(const std::string& receipt);
+
+/// Is asked about every purchase that the store reports, and always answers.
+class IReceiptVerifyService {
+ public:
+  using Callback = std::function<void(bool isValid)>;
+  virtual ~IReceiptVerifyService() = default;
+  virtual void CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) = 0;
+};
+
+class ReceiptMock : public IReceiptVerifyService {
+ public:
+  void CheckReceipt(const StoreProduct&, bool, Callback callback) override { callback(true); }
+};
+
+}  // namespace Vorn
