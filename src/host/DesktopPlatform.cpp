@@ -9,10 +9,12 @@
 #include "host/CurlHttp.h"
 #include "host/DesktopApps.h"
 #include "host/SqlitePreferences.h"
+#include "host/sandbox/SandboxAds.h"
 #include "host/sandbox/SandboxAnalytics.h"
 #include "host/sandbox/SandboxNotifications.h"
 #include "host/sandbox/SandboxPrivacy.h"
 #include "host/sandbox/SandboxReview.h"
+#include "host/sandbox/SandboxStore.h"
 
 namespace Vorn {
 
@@ -31,6 +33,9 @@ Platform MakeDesktopPlatform(std::shared_ptr<Clock> clock, std::shared_ptr<Devic
   platform.analytics = std::make_shared<SandboxAnalytics>(sandbox);
   platform.social = std::make_shared<SandboxSocial>(sandbox);
   platform.attribution = std::make_shared<SandboxAttribution>(sandbox);
+  platform.ads = std::make_shared<SandboxAds>();
+  platform.headerBidder = std::make_shared<SandboxHeaderBidder>();
+  platform.store = std::make_shared<SandboxStore>(sandbox / "store.json");
   return platform;
 }
 

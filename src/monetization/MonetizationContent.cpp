@@ -13,7 +13,8 @@ void LoadMonetizationContent() {
   const auto& store = Pool::Get<StoreSettings>() = LoadContent<StoreSettings>("store.json");
   const auto& shop = Pool::Get<ShopConfig>() = LoadContent<ShopConfig>("shop.json");
   for (const PackConfig& pack : shop.packs)
-    if (!store.IapConfig.Find(pack.bundleId)) throw JsonError("shop.json: " + pack.bundleId + " is not a product of store.json");
+    if (!store.IapConfig.Find(pack.bundleId))
+      throw JsonError("shop.json: " + pack.bundleId + " is not a product of store.json");
 }
 
 }  // namespace Vorn

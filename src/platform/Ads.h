@@ -9,7 +9,17 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class ConsentDialogState { Unknown, Applies, DoesNotApply };
 
 struct AdNotice {
-  enum class Kind { Loaded, LoadFailed, DisplayFailed, Hidden, RewardReceived, RevenuePaid, Clicked, Collapsed, Expanded };
+  enum class Kind {
+    Loaded,
+    LoadFailed,
+    DisplayFailed,
+    Hidden,
+    RewardReceived,
+    RevenuePaid,
+    Clicked,
+    Collapsed,
+    Expanded
+  };
 
   Kind kind;
   AdFormat format;

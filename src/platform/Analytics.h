@@ -50,6 +50,11 @@ class AttributionSdk {
     std::optional<float> revenue;
     std::string currency;
   };
+  struct AdRevenue {
+    std::string source;
+    double revenue;
+    std::string currency, network, unit, placement;
+  };
   /// What brought the player here.
   struct Attribution {
     std::string network, campaign, creative;
@@ -60,6 +65,7 @@ class AttributionSdk {
   virtual std::string Version() const = 0;
   virtual void TrackThirdPartySharing(bool isEnabled) = 0;
   virtual void Track(const Event& event) = 0;
+  virtual void TrackAdRevenue(const AdRevenue& ad) = 0;
   // These know nothing before Start.
   virtual std::string DeviceId() const = 0;
   virtual std::string AdvertisingId() const = 0;

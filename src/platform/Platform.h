@@ -17,6 +17,9 @@ struct Platform {
   std::shared_ptr<class AnalyticsSdk> analytics;
   std::shared_ptr<class SocialSdk> social;
   std::shared_ptr<class AttributionSdk> attribution;
+  std::shared_ptr<class AdMediation> ads;
+  std::shared_ptr<class HeaderBidder> headerBidder;
+  std::shared_ptr<class Store> store;
 };
 
 }  // namespace Vorn

@@ -1,13 +1,17 @@
 #include "app/scenes/GameScenes.h"
 #include "core/ui/UIGroup.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
+#include "monetization/shop/HomeButtons.h"
+#include "monetization/shop/TabShop.h"
 
 namespace Vorn {
 
 void BuildMainScene(Node& scene) {
   Node& canvas = scene.Instantiate<AdditiveUIGroup>();
-  [[maybe_unused]] auto& home = canvas.Instantiate<ScreenMainSmoothSwitchTab>();
-  // WIRE(monetization): the shop on home.Page(TabType::Shop), and the offers' buttons in home.rightColumn
+  auto& home = canvas.Instantiate<ScreenMainSmoothSwitchTab>();
+  home.Page(TabType::Shop).Instantiate<TabShop>(TabBarFrame::Height);
+  home.rightColumn->Instantiate<ButtonBaseUserSegment>();
+  home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
   // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), event buttons in home.leftColumn, the pass in
   // home.passSlot
 }

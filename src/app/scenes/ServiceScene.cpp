@@ -14,6 +14,11 @@
 #include "home/effects/GroupFxCoin.h"
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
+#include "monetization/MonetizationContent.h"
+#include "monetization/ads/AdsController.h"
+#include "monetization/consent/ConsentController.h"
+#include "monetization/segments/UserSegmentController.h"
+#include "monetization/store/InAppPurchaseController.h"
 #include "services/ab_test/ABTestController.h"
 #include "services/hub/ServicesController.h"
 #include "services/notifications/NotificationController.h"
@@ -33,6 +38,7 @@ void AddModules(Node& scene) {
 /// Later ones are drawn on top.
 void AddInterface(Node& scene) {
   Node& root = scene.Instantiate<UIGroup>();
+  root.Instantiate<BannerAdsUI>();
   root.Instantiate<ConfettiGroup>();
   root.Instantiate<MoneyPanel>();
   root.Instantiate<GroupFxCoin>();
@@ -54,13 +60,19 @@ void AddControllers(Node& scene) {
   Place<NotificationController>(hub);
   Place<UIController>(hub);
   Place<ProfileController>(hub);
+  Place<AdsController>(hub);
+  Place<InAppPurchaseController>(hub);
+  Place<RestorePurchaseController>(hub);
+  Place<UserSegmentController>(hub);
 }
 }  // namespace
 
 void BuildServiceScene(Node& scene) {
+  LoadMonetizationContent();
   AddModules(scene);
   AddInterface(scene);
   scene.Instantiate<EffectCoinGroup>();
+  scene.Instantiate<ConsentController>();
   AddControllers(scene);
 }
 

@@ -31,6 +31,8 @@ struct GameAccess {
   static UIGroup& UI();
   static GameConfig& Config();
   static const Vorn::HybridConfig& HybridConfig();
+  /// Whether the pacing rules allow an interstitial now.
+  static bool ShowFullAdsCondition();
 };
 
 /// A record of the run.

@@ -4,6 +4,7 @@
 #include "core/util/CameraHelper.h"
 #include "engine/Engine.h"
 #include "engine/Host.h"
+#include "monetization/consent/ConsentController.h"
 
 namespace Vorn {
 namespace {
@@ -51,7 +52,13 @@ void EventController::Awake() {
   KeepStaticObjects();
   LocateController();
   SceneController::LocateGroupFromScene(Scenes::Root());
-  InitFromAwake();
+  auto* gate = Scenes::FindFirst<ConsentController>();
+  if (!gate) return InitFromAwake();
+  GetNode().SetActive(false);
+  gate->StartGetConsent(Guard([this] {
+    GetNode().SetActive(true);
+    InitFromAwake();
+  }));
 }
 
 void EventController::CheckSingleInstance() {

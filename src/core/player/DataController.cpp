@@ -42,7 +42,20 @@ void DataController::BehaviourPauseApp(bool isPause) {
   if (isPause) SaveData();
 }
 
+bool DataController::SaveAfter(const Action& changes) {
+  const bool wasHeld = std::exchange(m_IsSaveHeld, true);
+  try {
+    changes();
+  } catch (...) {
+    m_IsSaveHeld = wasHeld;
+    throw;
+  }
+  m_IsSaveHeld = wasHeld;
+  return SaveData();
+}
+
 bool DataController::SaveData() {
+  if (m_IsSaveHeld) return false;
   m_IsNeedSaveData = false;
   if (Game().isDebugReset) return false;
   PlayerData().SaveLastPlayTime();

@@ -25,6 +25,8 @@ class DataController : public Controller<DataController>, public IEventPauseApp,
   }
   /// Everything, now, in one transaction; false when nothing was written. SAVE_DATA asks for it at the frame's end.
   bool SaveData();
+  /// Makes the changes and then saves. Saves asked for meanwhile are held back, so the disk never has half of them.
+  bool SaveAfter(const Action& changes);
 
   void BehaviourAwake() override;
   void BehaviourStart() override;
@@ -38,7 +40,7 @@ class DataController : public Controller<DataController>, public IEventPauseApp,
 
   std::shared_ptr<GameConfig> m_GameConfig;
   std::map<std::string, Action> m_DictAutoSave;
-  bool m_IsNeedSaveData = false;
+  bool m_IsNeedSaveData = false, m_IsSaveHeld = false;
 };
 
 }  // namespace Vorn

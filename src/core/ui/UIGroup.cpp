@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "board/GamePlayGroup.h"
+#include "core/events/EventRx.h"
 #include "engine/input/Raycast.h"
+#include "monetization/ads/AdsController.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 namespace {
@@ -57,6 +60,15 @@ void UIGroup::LocateGroup() {
   Pool::Set(this);
   if (m_ListScreen.empty()) m_ListScreen = ScreensUnder(*this);
   for (ScreenUI* screen : m_ListScreen) screen->LocateScreen();
+}
+
+void UIGroup::Awake() {
+  OnEvent(*this, EventList::GamePlay::GO_HOME, [this] { SafeActiveAds(false); });
+}
+
+Routine UIGroup::ActiveAds(bool isActive) {
+  while (!Controllers::Get<Vorn::AdsController>() || !Controllers::Get<ServicesController>()) co_await NextFrame();
+  AdsController().SetActiveBanner(isActive);
 }
 
 void UIGroup::Start() {

@@ -33,6 +33,7 @@ class UIGroup : public GameBehaviour, public IGroup {
 
   /// The service scene adds its own screens after this, which puts them over the popups.
   void Build();
+  void Awake() override;
   void Start() override;
   void LocateGroup() override;
   void LocateAdditiveGroup();
@@ -65,6 +66,9 @@ class UIGroup : public GameBehaviour, public IGroup {
   int CountScreenShowing() const;
   bool IsPauseGame() const;
   void SetActivateEventSystem(bool isActive);
+  /// Switches the banner, as soon as the controllers are there.
+  void SafeActiveAds(bool isActive) { StartRoutine(ActiveAds(isActive)); }
+  Routine ActiveAds(bool isActive);
 
  private:
   Node& InitPopup(const Template& recipe);

@@ -3,8 +3,10 @@
 #include "core/base/Locator.h"
 #include "core/config/GameConfig.h"
 #include "core/events/EventController.h"
+#include "core/ui/UIGroup.h"
 #include "home/level_end/HardLook.h"
 #include "home/loading/ScreenLoading.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 
@@ -24,13 +26,10 @@ void LevelResultPopup::ShowResult(int level) {
   BasePopup::Show();
 }
 
-void LevelResultPopup::SetBanner(bool /*isOn*/) {
-  // WIRE(monetization): UI().StartRoutine(UI().ActiveAds(isOn))
-}
+void LevelResultPopup::SetBanner(bool isOn) { UI().SafeActiveAds(isOn); }
 
-void LevelResultPopup::AfterInterstitial(const std::string& /*position*/, Action next) {
-  // WIRE(monetization): Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), Guard(next), {}, position)
-  next();
+void LevelResultPopup::AfterInterstitial(const std::string& position, Action next) {
+  Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), Guard(std::move(next)), {}, position);
 }
 
 void LevelResultPopup::GoHome() {

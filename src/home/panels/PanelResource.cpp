@@ -3,12 +3,14 @@
 #include "core/events/EventController.h"
 #include "core/events/SceneController.h"
 #include "core/player/Game.h"
+#include "core/ui/UIGroup.h"
 #include "home/panels/LivesDisplay.h"
 #include "home/popups/PopupMoreLive.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
 #include "kit/PressButton.h"
 #include "kit/Symbols.h"
+#include "monetization/shop/TabShop.h"
 
 namespace Vorn {
 
@@ -44,7 +46,7 @@ void PanelGold::OnClick() {
     Game().hybrid.currentTab = TabType::Shop;
     EventController::RaiseEvent(EventList::GamePlay::ON_CHOOSE_TAB);
   } else if (Scenes::Active().name == SceneName::Game) {
-    // WIRE(monetization): UI().ShowPopup<PopupQuickShop>()
+    UI().ShowPopup<PopupQuickShop>();
   }
 }
 

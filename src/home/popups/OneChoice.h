@@ -12,7 +12,7 @@ class OneChoice : public Object {
   bool IsTaken() const { return m_IsTaken; }
   /// True for the first caller since Reset.
   [[nodiscard]] bool Take() { return !std::exchange(m_IsTaken, true); }
-  /// Takes the choice for a rewarded ad, and gives it back if the ad gives nothing.
+  /// Shows a rewarded ad. Only its reward takes the choice, since an ad that is closed early never answers.
   void TakeForRewardAd(const std::string& position, Action onReward);
 
  private:

@@ -5,6 +5,7 @@
 #include "core/player/PlayerSecret.h"
 #include "core/text/CurrencyFormat.h"
 #include "core/ui/UIGroup.h"
+#include "monetization/shop/TabShop.h"
 
 namespace Vorn {
 
@@ -25,7 +26,6 @@ void PopupMoreLive::Start() {
 void PopupMoreLive::Show() {
   m_Choice.Reset();
   BasePopup::Show();
-  // WIRE(monetization): LoadPacks() on the pack carousel
   Refresh();
   m_TxtRefillPrice->text = std::to_string(HybridConfig().lifeConfig.refillPrice);
 }
@@ -43,7 +43,7 @@ void PopupMoreLive::OnRefill() {
   if (m_Choice.IsTaken()) return;
   const int price = HybridConfig().lifeConfig.refillPrice;
   if (!Wallet().IsEnoughResource(ResourceType::Gold, price)) {
-    // WIRE(monetization): UI().ShowPopup<PopupQuickShop>()
+    UI().ShowPopup<PopupQuickShop>();
   } else if (m_Choice.Take()) {
     Wallet().AddResource(ResourceType::Gold, -price, "life");
     GrantLives(PlayerData().MaxLives());

@@ -2,6 +2,7 @@
 #include "home/popups/PopupMoreLive.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "monetization/shop/UIIapScroller.h"
 
 namespace Vorn {
 
@@ -19,7 +20,7 @@ void PopupMoreLive::Build() {
   AddImage(price, "Coin", At({54, 0}, {80, 80}, Anchor::Left), kit::Coin());
   m_TxtRefillPrice = &AddLabel(price, "m_TxtRefillPrice", Stretch(100, 0, 20, 0), "", kit::Outlined(64, kit::Green));
   m_BtnWatchAd = &kit::AddButton(panel, "m_BtnWatchAd", At({0, -345}, {740, 170}), kit::Gold, "🎬 Free +1 ❤️");
-  // WIRE(monetization): the pack carousel, in the 420 units under the panel: At({0, -240}, {1080, 420}, Anchor::Bottom)
+  panel.Instantiate<UIIapScroller>();
 }
 
 }  // namespace Vorn

@@ -11,7 +11,8 @@ constexpr Color Ink = Hex(0x20242C), Pale = Hex(0xB4BDCC), Marker = Hex(0xFFD54A
 constexpr float InterstitialSeconds = 3, RewardedSeconds = 5;
 
 void AddMarker(Node& parent, const Placement& placement) {
-  AddLabel(AddImage(parent, "marker", placement, Solid(Marker, Painter::Round)), "text", Stretch(8), "SANDBOX", {32, Ink});
+  AddLabel(AddImage(parent, "marker", placement, Solid(Marker, Painter::Round)), "text", Stretch(8), "SANDBOX",
+           {32, Ink});
 }
 
 class FullScreenAd : public Component {
@@ -28,7 +29,8 @@ class FullScreenAd : public Component {
     m_Status = &AddLabel(*this, "status", At({0, -100}, {900, 70}), "", {46, Pale});
     Node& track = AddImage(*this, "track", At({0, -200}, {700, 24}), Solid(White.Alpha(0.2f), Painter::Round));
     m_Progress = &AddImage(track, "progress", Stretch(), Solid(Marker, Painter::Round));
-    m_Close = &SandboxDialog::AddButton(*this, "sandboxClose", At({-170, -110}, {260, 110}, Anchor::TopRight), "", false);
+    m_Close =
+        &SandboxDialog::AddButton(*this, "sandboxClose", At({-170, -110}, {260, 110}, Anchor::TopRight), "", false);
     m_Close->onClick.Connect(*this, [this, onClosed = std::move(onClosed)] {
       GetNode().Parent()->Destroy();
       onClosed(IsWatched());
@@ -50,8 +52,9 @@ class FullScreenAd : public Component {
   bool IsWatched() const { return m_Elapsed >= m_Seconds; }
   void Refresh() {
     m_Progress->fillAmount = Clamp01(m_Elapsed / m_Seconds);
-    m_Status->text = IsWatched() ? (m_IsRewarded ? "Reward earned" : "Thanks for watching")
-                                 : fmt::format("{} in {}", m_IsRewarded ? "Reward" : "Ends", std::ceil(m_Seconds - m_Elapsed));
+    m_Status->text = IsWatched()
+                         ? (m_IsRewarded ? "Reward earned" : "Thanks for watching")
+                         : fmt::format("{} in {}", m_IsRewarded ? "Reward" : "Ends", std::ceil(m_Seconds - m_Elapsed));
     m_Close->GetNode().SetActive(m_IsRewarded || IsWatched());
     m_Close->GetNode().GetInChildren<Label>(Search::IncludeInactive)->text = IsWatched() ? "Close" : "Skip";
   }

@@ -65,7 +65,8 @@ void SandboxAds::Show(AdFormat format, const std::string& unitId) {
   if (m_FullScreen || m_ReadyUnits.erase(unitId) == 0) return Tell(Kind::DisplayFailed, format, unitId, "AdNotReady");
   const bool isRewarded = format == AdFormat::Rewarded;
   m_FullScreen = &SandboxAdViews::AddFullScreen(isRewarded, Guard([=, this](bool wasWatched) {
-                                                  if (isRewarded && wasWatched) Tell(Kind::RewardReceived, format, unitId);
+                                                  if (isRewarded && wasWatched)
+                                                    Tell(Kind::RewardReceived, format, unitId);
                                                   Tell(Kind::Hidden, format, unitId);
                                                 }));
   Tell(Kind::RevenuePaid, format, unitId);

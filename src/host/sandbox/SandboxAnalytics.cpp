@@ -60,6 +60,15 @@ void SandboxAttribution::Track(const Event& event) {
   m_Journal.Write("event", fields);
 }
 
+void SandboxAttribution::TrackAdRevenue(const AdRevenue& ad) {
+  m_Journal.Write("adRevenue", {{"source", ad.source},
+                                {"revenue", ad.revenue},
+                                {"currency", ad.currency},
+                                {"network", ad.network},
+                                {"unit", ad.unit},
+                                {"placement", ad.placement}});
+}
+
 std::string SandboxAttribution::DeviceId() const { return m_IsStarted ? LastingId(m_Folder / "attribution.id") : ""; }
 
 std::string SandboxAttribution::AdvertisingId() const {

@@ -54,6 +54,7 @@ class SandboxAttribution : public AttributionSdk, public StandIn {
   std::string Version() const override { return "sandbox"; }
   void TrackThirdPartySharing(bool isEnabled) override;
   void Track(const Event& event) override;
+  void TrackAdRevenue(const AdRevenue& ad) override;
   std::string DeviceId() const override;
   std::string AdvertisingId() const override;
   std::optional<Attribution> GetAttribution() const override;

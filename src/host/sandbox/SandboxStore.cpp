@@ -94,7 +94,8 @@ void SandboxStore::BeginPurchase(const std::string& productId) {
 
 void SandboxStore::Charge(const std::string& productId) {
   Clock& clock = *Host().clock;
-  const Purchase purchase{fmt::format("{:x}-{:08x}", clock.UtcNow().time_since_epoch().count(), clock.NextSeed()), productId};
+  const Purchase purchase{fmt::format("{:x}-{:08x}", clock.UtcNow().time_since_epoch().count(), clock.NextSeed()),
+                          productId};
   Ledger ledger = m_Ledger;
   ledger.push_back(purchase);
   if (Commit(std::move(ledger)))

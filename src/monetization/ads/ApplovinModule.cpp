@@ -1,10 +1,10 @@
 #include "monetization/ads/ApplovinModule.h"
 
 #include "engine/log/Log.h"
-#include "monetization/ads/OnMainThread.h"
-#include "platform/Preferences.h"
 #include "engine/log/Masked.h"
+#include "monetization/ads/OnMainThread.h"
 #include "platform/Analytics.h"
+#include "platform/Preferences.h"
 
 namespace Vorn {
 namespace {
@@ -109,7 +109,8 @@ void ApplovinModule::Hide(AdsEnum format) {
 
 float ApplovinModule::GetBannerHeight() const {
   const float height = Sdk().AdaptiveBannerHeight();
-  const float density = ThisDevice().platform == RuntimePlatform::Android ? ThisDevice().dpi / 160 : Sdk().ScreenDensity();
+  const float density =
+      ThisDevice().platform == RuntimePlatform::Android ? ThisDevice().dpi / 160 : Sdk().ScreenDensity();
   Log::Info("Adaptive banner height: {}, density: {}", height, density);
   return height * density;
 }
@@ -160,7 +161,8 @@ void ApplovinModule::OnAdRevenuePaidEvent(const AdNotice& notice) {
                                                                   : AdsEnum::BANNER_BOTTOM;
   if (onAdRevenueAction) onAdRevenueAction(format, static_cast<float>(notice.revenue));
   if (pushEventAction) pushEventAction(EventName(notice.unitId), notice);
-  Host().attribution->TrackAdRevenue({"applovin_max_sdk", notice.revenue, "USD", notice.networkName, notice.unitId, notice.placement});
+  Host().attribution->TrackAdRevenue(
+      {"applovin_max_sdk", notice.revenue, "USD", notice.networkName, notice.unitId, notice.placement});
   Log::Warning("Tracked ad revenue: {} USD, network: {}, unit: {}", notice.revenue, notice.networkName, notice.unitId);
 }
 

@@ -20,7 +20,8 @@ RevAdType RevenueKind(AdsEnum format) {
 
 void PushAdRevenue(ServicesController& services, const std::string& eventName, const AdNotice& ad) {
   const auto value = static_cast<float>(ad.revenue);
-  services.PushEvent(eventName, value, {{"revenue", ad.revenue}, {"ad_unit_id", ad.unitId}, {"network_name", ad.networkName}});
+  services.PushEvent(eventName, value,
+                     {{"revenue", ad.revenue}, {"ad_unit_id", ad.unitId}, {"network_name", ad.networkName}});
   services.PushEvent("rev_all_ad", value, {{"ad_type", eventName}, {"network_name", ad.networkName}});
   services.PushEvent("ad_impression", value,
                      {{"ad_platform", "AppLovin"},
@@ -46,7 +47,9 @@ void ServicesController::InitAdsAfterGDPR() {
   const auto ads = std::make_shared<ApplovinModule>();
   m_Ads = ads;
   ads->pushEventAction = std::bind_front(PushAdRevenue, std::ref(*this));
-  ads->onAdRevenueAction = [this](AdsEnum format, float revenue) { Record().OnAdRevenue(RevenueKind(format), revenue); };
+  ads->onAdRevenueAction = [this](AdsEnum format, float revenue) {
+    Record().OnAdRevenue(RevenueKind(format), revenue);
+  };
   ads->Init(settings.ApplovinConfig, settings.AmazonConfig, true, true, [this](bool isReady) {
     if (isReady) RaiseInitEvent(EventList::Service::INIT_AD_DONE);
   });

@@ -1,4 +1,5 @@
 // The services hub's rules for showing full-screen ads.
+#include "core/base/Pool.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventController.h"
 #include "core/player/Game.h"
@@ -25,7 +26,8 @@ int InterstitialGap() {
   const SegmentStatus status =
       GameAccess::Game().isUserSegment ? UserSegmentController::Instance()->Status() : SegmentStatus::NonPay;
   if (status != SegmentStatus::NonPay) return status == SegmentStatus::HighPay ? HighPayGap : LowPayGap;
-  return GameAccess::PlayerData().level <= GameConst::LevelSfa2 ? GameConst::TimeCooldownSfa1 : GameConst::TimeCooldownSfa2;
+  return GameAccess::PlayerData().level <= GameConst::LevelSfa2 ? GameConst::TimeCooldownSfa1
+                                                                : GameConst::TimeCooldownSfa2;
 }
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace Vorn {
 
 void ServicesController::InitStore() {
   m_ReceiptVerify = std::make_shared<ReceiptVerifyAdjust>(*m_AdjustAnalytic, *this);
-  const auto store = std::make_shared<IapStoreModule>(Pool::Get<StoreSettings>().IapConfig, m_DataSecure, *m_ReceiptVerify);
+  const auto store =
+      std::make_shared<IapStoreModule>(Pool::Get<StoreSettings>().IapConfig, m_DataSecure, *m_ReceiptVerify);
   const auto step = [this](const char* eventName) {
     return [this, eventName](const std::string& productId) { PushEvent(eventName, 1, {{"package", productId}}); };
   };

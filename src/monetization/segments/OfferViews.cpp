@@ -11,8 +11,11 @@ std::optional<std::string_view> CurrentOffer() { return UserSegmentController::I
 }  // namespace
 
 Sprite OfferIcon(std::string_view offerName) {
-  static const std::map<std::string_view, std::string> Icons{
-      {"nonpay_low", "🌟"}, {"lowpay_low", "🍹"}, {"lowpay_normal", "👑"}, {"highpay_low", "🚀"}, {"highpay_normal", "💎"}};
+  static const std::map<std::string_view, std::string> Icons{{"nonpay_low", "🌟"},
+                                                             {"lowpay_low", "🍹"},
+                                                             {"lowpay_normal", "👑"},
+                                                             {"highpay_low", "🚀"},
+                                                             {"highpay_normal", "💎"}};
   return Emoji(Icons.contains(offerName) ? Icons.at(offerName) : "🎁");
 }
 

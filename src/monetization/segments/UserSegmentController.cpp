@@ -109,7 +109,9 @@ void UserSegmentController::PurchaseProductResult(const std::string& productId) 
   m_LastSegment = m_Data->SegmentString();
   const float paid = GetPayInfo();
   m_Data->segmentValue = SegmentValue::Normal;
-  m_Data->segmentStatus = paid == 0 ? SegmentStatus::NonPay : paid >= HighMilestone ? SegmentStatus::HighPay : SegmentStatus::LowPay;
+  m_Data->segmentStatus = paid == 0               ? SegmentStatus::NonPay
+                          : paid >= HighMilestone ? SegmentStatus::HighPay
+                                                  : SegmentStatus::LowPay;
   if (m_Data->SegmentString() != m_LastSegment) m_NeedShowOffer = true;
 
   RefillBudget();

@@ -1,5 +1,6 @@
 #include "monetization/shop/PackDelivery.h"
 
+#include "core/base/Pool.h"
 #include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
 #include "monetization/ads/AdsController.h"

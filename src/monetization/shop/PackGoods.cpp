@@ -13,16 +13,22 @@ using namespace kit;
 namespace {
 Sprite IconOf(ResourceType type) {
   switch (type) {
-    case ResourceType::Live: return Heart();
-    case ResourceType::UnlimitedLive: return EndlessHeart();
-    case ResourceType::Freeze: return Snowflake();
-    case ResourceType::Hammer: return HammerIcon();
-    default: return Emoji("🎁");
+    case ResourceType::Live:
+      return Heart();
+    case ResourceType::UnlimitedLive:
+      return EndlessHeart();
+    case ResourceType::Freeze:
+      return Snowflake();
+    case ResourceType::Hammer:
+      return HammerIcon();
+    default:
+      return Emoji("🎁");
   }
 }
 
 Sprite BetweenCoins(Sprite centre, int rows) {
-  return Layers({Scaled(CoinPile(rows), 0.42f, {-0.33f, -0.24f}), Scaled(CoinPile(rows), 0.42f, {0.33f, -0.24f}), std::move(centre)});
+  return Layers({Scaled(CoinPile(rows), 0.42f, {-0.33f, -0.24f}), Scaled(CoinPile(rows), 0.42f, {0.33f, -0.24f}),
+                 std::move(centre)});
 }
 }  // namespace
 
@@ -33,12 +39,18 @@ const Tone& ToneOf(PackColor color) {
 
 Sprite ArtOf(PackArt art) {
   switch (art) {
-    case PackArt::FewCoins: return Scaled(CoinPile(2), 0.85f);
-    case PackArt::Coins: return CoinPile(3);
-    case PackArt::ManyCoins: return CoinPile(4);
-    case PackArt::Bag: return BetweenCoins(Emoji("💰"), 1);
-    case PackArt::Chest: return BetweenCoins(Chest(Red), 1);
-    default: return BetweenCoins(Chest(Purple), 2);
+    case PackArt::FewCoins:
+      return Scaled(CoinPile(2), 0.85f);
+    case PackArt::Coins:
+      return CoinPile(3);
+    case PackArt::ManyCoins:
+      return CoinPile(4);
+    case PackArt::Bag:
+      return BetweenCoins(Emoji("💰"), 1);
+    case PackArt::Chest:
+      return BetweenCoins(Chest(Red), 1);
+    default:
+      return BetweenCoins(Chest(Purple), 2);
   }
 }
 

@@ -4,7 +4,11 @@
 #include "core/events/EventRx.h"
 #include "core/player/PlayerSecret.h"
 #include "core/ui/UIGroup.h"
+#include "home/effects/EffectCoinClaim.h"
+#include "home/panels/MoneyPanel.h"
+#include "home/panels/PanelResource.h"
 #include "monetization/shop/PurchasePopups.h"
+#include "monetization/shop/TabShop.h"
 #include "monetization/store/IInAppPurchaseService.h"
 #include "monetization/store/InAppPurchaseController.h"
 #include "services/hub/ServicesController.h"
@@ -23,7 +27,8 @@ void PackUI::Start() {
 }
 
 void PackUI::ListenForDelivery() {
-  Services().IAP().SetReceiveProductCallback(m_Config.bundleId, Guard([this](bool isRestore) { OnPurchaseSucceed(isRestore); }));
+  Services().IAP().SetReceiveProductCallback(m_Config.bundleId,
+                                             Guard([this](bool isRestore) { OnPurchaseSucceed(isRestore); }));
 }
 
 void PackUI::SetLocalizePrice() {
@@ -36,23 +41,26 @@ void PackUI::BuyIap() {
 }
 
 void PackUI::OnPurchaseSucceed(bool isRestore) {
-  if (isRestore) return;
-  Celebrate([gold = m_Config.GoldAdded()] {
-    if (gold > 0) FlyGoldIn(gold);
-  });
+  if (!isRestore) Celebrate(GoldFlyIn(m_Config.GoldAdded()));
 }
 
 void PackUI::Celebrate(Action onClose) {
   UI().GetPopup<PopupPurchaseSuccess>().SetGoods(m_Config).AddActionClose(std::move(onClose)).Show();
 }
 
-void PackUI::FlyGoldIn([[maybe_unused]] int gold) {
-  // WIRE(home): Locator::Service::MoneyPanel()->EffectCoinClaim({350, -1050}, gold)
+Action PackUI::GoldFlyIn(int gold) const {
+  if (gold <= 0) return {};
+  const auto* shop = GetNode().GetInParents<TabShop>();
+  return [gold, counter = Ref(shop ? shop->GetNode().GetInChildren<PanelGold>() : nullptr)] {
+    Locator::Service::MoneyPanel()->EffectCoinClaim(EffectCoinClaim::DefaultSpawn, gold,
+                                                    counter ? counter->textQuantity : nullptr,
+                                                    counter ? &counter->Icon() : nullptr);
+  };
 }
 
 void PiggyBankPackUI::OnPurchaseSucceed(bool) {
-  Celebrate([] {
-    FlyGoldIn(10);
+  Celebrate([flyIn = GoldFlyIn(10)] {
+    flyIn();
     PlayerData().goldAdded = 0;
   });
 }

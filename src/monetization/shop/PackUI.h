@@ -33,7 +33,8 @@ class PackUI : public ScreenBehaviour {
   void BuildBuyButton(const PackConfig& config, const Placement& placement);
   /// Opens the success popup with the pack's goods.
   void Celebrate(Action onClose);
-  static void FlyGoldIn(int gold);
+  /// Flies that much gold to the shop's counter, or else to the gold bar. The action may outlive this view.
+  Action GoldFlyIn(int gold) const;
 
   Label* m_PackName = nullptr;
 

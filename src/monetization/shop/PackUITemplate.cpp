@@ -44,7 +44,8 @@ void PackUI::BuildCard(const PackConfig& config, float width) {
     PackGoods::AddRow(sheet, Stretch(316, 18, 18, 18), PackGoods::Extras(config));
   } else if (config.isHaveNoAds && config.resources.empty()) {
     AddImage(showcase, "Art", At({}, {180, 180}), NoAds());
-    AddLabel(sheet, "Text", Stretch(316, 20, 30, 20), "No banners and no ads between levels. Forever!", Ink(44).Wrapped());
+    AddLabel(sheet, "Text", Stretch(316, 20, 30, 20), "No banners and no ads between levels. Forever!",
+             Ink(44).Wrapped());
   } else {
     AddImage(showcase, "Art", At({}, {170, 170}), Emoji("🎁"));
     PackGoods::AddRow(sheet, Stretch(316, 18, 18, 18), PackGoods::Extras(config));

@@ -8,7 +8,8 @@ using namespace kit;
 namespace {
 /// A picture on turning rays, that far below the parent's top.
 void AddShowpiece(Node& parent, float depth, Vec2 size, Sprite picture) {
-  Node& rays = AddImage(parent, "Rays", At({0, -depth}, Vec2(size.y * 1.7f), Anchor::Top), Sunburst(Gold.bottom.Alpha(0.5f)));
+  Node& rays =
+      AddImage(parent, "Rays", At({0, -depth}, Vec2(size.y * 1.7f), Anchor::Top), Sunburst(Gold.bottom.Alpha(0.5f)));
   AddImage(rays, "Sparkles", At({}, {600, size.y}), Sparkles(Gold.bottom));
   AddImage(rays, "Picture", At({}, size), std::move(picture));
 }
@@ -36,8 +37,12 @@ PopupPurchaseSuccess& PopupPurchaseSuccess::SetGoods(const PackConfig& pack) {
   const int gold = pack.GoldAdded();
   const auto extras = pack.resources.empty() ? std::vector<PackGoods::Item>{} : PackGoods::Extras(pack);
   const float depth = extras.empty() ? 360 : 290;
-  AddShowpiece(*m_Goods, depth, {420, 260}, gold > 0 ? PackGoods::ArtOf(pack.art) : pack.isHaveNoAds ? NoAds() : Emoji("🎁"));
-  AddLabel(*m_Goods, "Amount", TopBand(110, depth + 120, 90), gold > 0 ? fmt::format("+{}", gold) : pack.packName, Amount(88));
+  AddShowpiece(*m_Goods, depth, {420, 260},
+               gold > 0           ? PackGoods::ArtOf(pack.art)
+               : pack.isHaveNoAds ? NoAds()
+                                  : Emoji("🎁"));
+  AddLabel(*m_Goods, "Amount", TopBand(110, depth + 120, 90), gold > 0 ? fmt::format("+{}", gold) : pack.packName,
+           Amount(88));
   if (extras.empty())
     AddLabel(*m_Goods, "Message", TopBand(70, 650, 90), "Purchase successful!", Ink(48));
   else

@@ -43,7 +43,8 @@ const PackConfig& ShopConfig::Pack(std::string_view bundleId) const {
 
 void ShopConfig::Fields(Archive& a) {
   const auto checkOnePack = [&](const std::string& field, std::string_view id) {
-    a.Check(std::ranges::count(packs, id, &PackConfig::bundleId) == 1, field, "needs exactly one pack for " + std::string(id));
+    a.Check(std::ranges::count(packs, id, &PackConfig::bundleId) == 1, field,
+            "needs exactly one pack for " + std::string(id));
   };
   const auto list = [&](const std::string& field, Ids& ids) {
     a(field, ids);

@@ -1,11 +1,23 @@
 #include "core/base/Pool.h"
 #include "engine/ui/ScrollView.h"
+#include "home/panels/PanelResource.h"
 #include "monetization/shop/TabShop.h"
 
 namespace Vorn {
 using namespace kit;
 namespace {
 constexpr float CardWidth = 1000, AwningHeight = 170;
+
+/// The gold counter, which has nowhere to lead from here.
+struct ShopGold : PanelGold {
+  void Build(const Placement& placement) {
+    PanelGold::Build(placement);
+    btn->interactable = false;
+    m_Plus->SetActive(false);
+    textQuantity->GetNode().sizeDelta.x += 40;
+    textQuantity->GetNode().position.x += 20;
+  }
+};
 
 void PaintAwning(Painter& painter, const Rect& rect) {
   constexpr int Stripes = 9;
@@ -52,7 +64,7 @@ void TabShop::Build(float bottomMargin) {
   Node& awning = AddImage(*this, "Awning", TopBand(AwningHeight), PaintAwning);
   Node& sign = AddImage(awning, "Sign", At({0, -22}, {350, 136}), Face(Blue));
   AddLabel(sign, "Title", Stretch(30, 16, 30, 0), "Shop", Outlined(80));
-  // WIRE(home): the gold counter, at the right of the awning
+  awning.Instantiate<ShopGold>(At({-170, -22}, {280, 84}, Anchor::Right));
 }
 
 void PopupQuickShop::Build() {

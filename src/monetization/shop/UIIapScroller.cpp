@@ -2,6 +2,7 @@
 
 #include "core/events/EventRx.h"
 #include "core/ui/UIGroup.h"
+#include "core/ui/lists/UIScrollIndices.h"
 #include "engine/Screen.h"
 
 namespace Vorn {
@@ -11,8 +12,8 @@ constexpr float CardWidth = 920, Gap = 30, Pitch = CardWidth + Gap, GlideSeconds
 constexpr float TurnShare = 0.12f;
 }  // namespace
 
-void UIIapScroller::Build(float y) {
-  GetNode().Place(At({0, y}, {Screen::ReferenceSize.x, Height}));
+void UIIapScroller::Build() {
+  GetNode().Place(At({0, -Height / 2 - 30}, {Screen::ReferenceSize.x, Height}, Anchor::Bottom));
   m_ScrollView = &GetNode().AddChild("scrollView", Stretch(0, 40, 0, 0)).Add<ScrollView>(Axis::Horizontal);
   Node& row = m_ScrollView->Content();
   auto& layout = row.Add<LayoutGroup>(Axis::Horizontal, Gap);
@@ -21,7 +22,7 @@ void UIIapScroller::Build(float y) {
   const auto& shop = Pool::Get<ShopConfig>();
   m_Offer = &row.Instantiate<UserSegmentShopUI>(CardWidth);
   for (const std::string& id : shop.carousel) m_IapBundles.push_back(&AddPackCard(row, shop.Pack(id), CardWidth));
-  // WIRE(home): UIScrollIndices
+  m_Dots = &GetNode().Instantiate<UIScrollIndices>(At({0, 14}, {600, 28}, Anchor::Bottom));
 }
 
 void UIIapScroller::Awake() {
@@ -46,6 +47,7 @@ void UIIapScroller::LoadPacks() {
     m_NumberPackActive += pack->GetNode().IsActiveSelf();
   }
   m_ScrollView->Content().Get<LayoutGroup>()->Rebuild();
+  m_Dots->InitUIScrollIndices(m_NumberPackActive, true);
   SetNew(0);
 }
 
@@ -53,6 +55,7 @@ void UIIapScroller::SetNew(int index) {
   if (m_NumberPackActive == 0) return;
   m_TimeNextScroll = 0;
   m_CurrentItem = index % m_NumberPackActive;
+  m_Dots->SetIndex(m_CurrentItem);
   m_ScrollView->ScrollTo(static_cast<float>(m_CurrentItem) * Pitch, GlideSeconds);
 }
 
@@ -74,6 +77,7 @@ void UIIapScroller::SnapAfterDrag() {
 void UIIapScroller::Update() {
   if (m_NumberPackActive <= 1 || m_ScrollView->IsDragging()) return;
   m_TimeNextScroll += Time::Delta();
+  m_Dots->UpdatePercent(m_TimeNextScroll / TimeNextScroll);
   if (m_TimeNextScroll > TimeNextScroll) SetNew(m_CurrentItem + 1);
 }
 

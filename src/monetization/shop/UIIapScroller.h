@@ -13,8 +13,8 @@ class UIIapScroller : public GameBehaviour {
   /// With its page dots.
   static constexpr float Height = 470;
 
-  /// `y` is its centre's height above the parent's.
-  void Build(float y);
+  /// Hangs under its parent, a popup's panel.
+  void Build();
   void LoadPacks();
   int CurrentItem() const { return m_CurrentItem; }
   /// Makes that item the current one, and starts its time afresh.

@@ -49,8 +49,9 @@ std::optional<SubscriptionInfo> IInAppPurchaseService::GetSubscriptionInfo(const
   }
   if (!IsSubscription(*product)) return std::nullopt;
   if (!DescribesSubscription(product->receipt)) {
-    Log::Info("This product is not available for SubscriptionManager class, only products that are purchase by 1.19+ "
-              "SDK can use this class.");
+    Log::Info(
+        "This product is not available for SubscriptionManager class, only products that are purchase by 1.19+ "
+        "SDK can use this class.");
     return std::nullopt;
   }
   const SubscriptionInfo info = Host().store->Subscription(*product);

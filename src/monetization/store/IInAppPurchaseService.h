@@ -18,7 +18,8 @@ class IInAppPurchaseService {
 
   /// Says what a product gives. Call it from a controller's wake-up: a payment waits in the store until its product
   /// has a grant. The grant runs exactly once for each payment, with `isRestore` false, even if the app was closed in
-  /// between; every auto-saved record is saved after it. It runs with `isRestore` true when an owned product is restored.
+  /// between; every auto-saved record is saved after it. It runs with `isRestore` true when an owned product is
+  /// restored.
   void SetProductGrant(const std::string& productId, ProductCallback grant);
   /// For the view that sells the product; Guard the callback. The latest registration wins.
   void SetReceiveProductCallback(const std::string& productId, ProductCallback callback);
@@ -30,7 +31,8 @@ class IInAppPurchaseService {
   virtual bool IsInitialized() const { return false; }
   virtual void PurchaseProduct(const std::string& productId) = 0;
   virtual void RestorePurchase(std::function<void(bool)> onRestoreDone) = 0;
-  virtual void AddProducts(const std::vector<ProductDefinition>& /*definitions*/, Action /*onSuccess*/, Action /*onFail*/) {}
+  virtual void AddProducts(const std::vector<ProductDefinition>& /*definitions*/, Action /*onSuccess*/,
+                           Action /*onFail*/) {}
 
   virtual std::optional<StoreProduct> GetProductById(const std::string& /*productId*/) const { return std::nullopt; }
   std::optional<LocalizePriceInfo> GetLocalizePrice(const std::string& productId, bool isNewFormat = true) const;

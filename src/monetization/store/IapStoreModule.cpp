@@ -24,7 +24,8 @@ void IapStoreModule::ConnectInit(Action initializedCallback) {
     if (initializedCallback) initializedCallback();
   });
   listener.onConnectFailed = [](const std::string& reason) { Log::Error("The store did not connect: {}", reason); };
-  listener.onPurchase = Guard([this](const StoreProduct& product, bool isRestored) { ProcessPurchase(product, isRestored); });
+  listener.onPurchase =
+      Guard([this](const StoreProduct& product, bool isRestored) { ProcessPurchase(product, isRestored); });
   listener.onPurchaseFailed = Guard([this](const std::string& productId, const std::string& reason) {
     Log::Info("The purchase of {} failed: {}", productId, reason);
     SafeInvoke(m_Analytics.logFail, productId);

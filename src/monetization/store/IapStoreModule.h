@@ -40,7 +40,9 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
 
   /// These give a result that no pending transaction stands behind.
   void PurchaseProductResult(const std::string& productId, bool isSuccess);
-  void RestoreProductResult(const std::string& productId, bool isSuccess) { IapProductResult(productId, isSuccess, true); }
+  void RestoreProductResult(const std::string& productId, bool isSuccess) {
+    IapProductResult(productId, isSuccess, true);
+  }
 
  private:
   void ProcessPurchase(const StoreProduct& product, bool isRestored);

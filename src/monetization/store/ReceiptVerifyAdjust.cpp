@@ -24,9 +24,11 @@ std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::erro
 /// The JSON as it may go into the log.
 Json WithoutSecrets(Json json) {
   if (!json.is_object()) return json;
-  const std::set<std::string> secrets{"receipt", "purchaseToken", "signature", "app_token", "event_token", "idfa", "adid"};
+  const std::set<std::string> secrets{"receipt",     "purchaseToken", "signature", "app_token",
+                                      "event_token", "idfa",          "adid"};
   for (auto& [name, value] : json.items())
-    value = value.is_string() && secrets.contains(name) ? Json(Masked(value.get<std::string>())) : WithoutSecrets(value);
+    value =
+        value.is_string() && secrets.contains(name) ? Json(Masked(value.get<std::string>())) : WithoutSecrets(value);
   return json;
 }
 
@@ -59,7 +61,8 @@ void ReceiptVerifyAdjust::VerifyPayment(const StoreProduct& product, const Callb
 
 void ReceiptVerifyAdjust::VerifyPaymentIOS(const std::string& payment, const StoreProduct& product,
                                            const Callback& callback) {
-  Send({{"packageName", ThisDevice().appId}, {"receipt", payment}}, product, product.Id(), "Verify Adjust Data (ios): ");
+  Send({{"packageName", ThisDevice().appId}, {"receipt", payment}}, product, product.Id(),
+       "Verify Adjust Data (ios): ");
   callback(true);
 }
 

@@ -27,7 +27,8 @@ class ReceiptVerifyAdjust : public IReceiptVerifyService {
   };
   nlohmann::ordered_json GetAdjustData(const StoreProduct& product) const;
   /// Adds the attribution and install data to the body.
-  void Send(nlohmann::ordered_json body, const StoreProduct& product, const std::string& productId, const char* logPrefix);
+  void Send(nlohmann::ordered_json body, const StoreProduct& product, const std::string& productId,
+            const char* logPrefix);
   static Routine DoPostData(std::string url, std::string body, std::string productId);
 
   const AdjustAnalyticModule& m_Attribution;

@@ -2,17 +2,12 @@
 
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
+#include "monetization/segments/UserSegmentController.h"
 
 namespace Vorn::TrackingEvent {
 namespace {
-std::string CurrentSegment() {
-  // WIRE(monetization): UserSegmentController's GetTrackingSegment()
-  return {};
-}
-std::string LastSegment() {
-  // WIRE(monetization): UserSegmentController's GetTrackingLastSegment()
-  return {};
-}
+std::string CurrentSegment() { return UserSegmentController::Instance()->GetTrackingSegment(); }
+std::string LastSegment() { return UserSegmentController::Instance()->GetTrackingLastSegment(); }
 }  // namespace
 
 AnalyticParams Level::GetParams() const { return {{"level", DataPlayer().levelTracking}}; }

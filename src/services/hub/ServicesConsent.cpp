@@ -56,8 +56,7 @@ void ServicesController::InitSDKAfterATT(bool isTrackingAllowed) {
     Host().social->SetAdvertiserIdCollection(isTrackingAllowed);
     RaiseInitEvent(EventList::Service::FACEBOOK_LOADED);
   }));
-  // WIRE(monetization): InitAdsAfterGDPR()
-  if (!ThisDevice().isEditor) RequestUserIdfa();
+  InitAdsAfterGDPR();
 }
 
 void ServicesController::RequestUserIdfa() {

@@ -73,7 +73,7 @@ void ServicesController::InitServices() {
     if (isReady) RaiseInitEvent(EventList::Service::FIREBASE_LOADED);
   }));
   AddAnalyticModules();
-  // WIRE(monetization): the ads placeholder, the revenue report and the store service
+  InitStore();
   RequestCMP();
   InitAnalyticAndSetupAbTest();
 }
@@ -81,7 +81,7 @@ void ServicesController::InitServices() {
 void ServicesController::BehaviourStart() {
   m_IsInitializing = false;
   for (const std::string& name : std::exchange(m_InitEvents, {})) RaiseInitEvent(name);
-  // WIRE(monetization): connect the store, which raises INIT_IAP_DONE
+  ConnectStore();
 }
 
 void ServicesController::RaiseInitEvent(std::string_view name) {
@@ -92,8 +92,9 @@ void ServicesController::RaiseInitEvent(std::string_view name) {
 }
 
 void ServicesController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
-  // WIRE(monetization): INIT_AD_DONE loads and hides the banner, and starts loading ads
-  if (gameEvent == EventList::Service::FACEBOOK_LOADED)
+  if (gameEvent == EventList::Service::INIT_AD_DONE)
+    OnAdsReady();
+  else if (gameEvent == EventList::Service::FACEBOOK_LOADED)
     PushCachedEvents();
   else if (gameEvent == EventList::Service::FIREBASE_LOADED)
     OnFirebaseLoaded();

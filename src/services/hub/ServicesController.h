@@ -11,10 +11,13 @@ namespace Vorn {
 
 class AdjustAnalyticModule;
 class FirebaseAnalyticModule;
+class IAdsService;
 class IAnalyticABTestService;
 class IAnalyticEvent;
+class IInAppPurchaseService;
 class ILeaderBoardService;
 class ILoginService;
+class IReceiptVerifyService;
 class IScoreService;
 class ISetUpSdkService;
 class IUserLocation;
@@ -23,10 +26,12 @@ struct ABTestConfig;
 struct AnalyticSaveData;
 struct HttpRequest;
 struct ServicesConfig;
+enum class AdsEnum;
 enum class RevAdType;
 
 /// The services hub: it owns the stores, the clock and every outside service, for the whole run.
-/// Its parts are in ServicesController.cpp and, by topic, in the other Services*.cpp files beside it.
+/// Its parts are in ServicesController.cpp and, by topic, in the other Services*.cpp files beside it and in
+/// monetization/hub/.
 class ServicesController : public Controller<ServicesController, Component>,
                            public IEventUpdate,
                            public IEventPauseApp,
@@ -89,6 +94,40 @@ class ServicesController : public Controller<ServicesController, Component>,
   float GetRevAllAd();
   void SetRevAllAd(float value);
 
+  // The store and the ads.
+  IInAppPurchaseService& IAP() { return *m_IAP; }
+  IReceiptVerifyService& ReceiptVerify() { return *m_ReceiptVerify; }
+  IAdsService& Ads();
+  /// A player who owns no-ads is never shown one.
+  void SetActiveBanner(AdsEnum bannerType, bool isActive);
+  void ActiveNoAds(bool isActive);
+  /// The canvas height to keep clear for the banner.
+  float GetBannerHeight();
+  void ShowWhiteBanner();
+
+  // Full-screen ads. Guard the callbacks; any may be empty. `position` tells analytics where the ad was shown.
+  /// `closeCallback` always runs: after the interstitial, or at once. True when one was asked for.
+  bool ShowFullAdsWithCondition(bool condition, Action closeCallback, Action canShowCallback,
+                                const std::string& position);
+  bool ShowFullAdsWithTime(double timeCondition, Action closeCallback, Action canShowCallback,
+                           const std::string& position) {
+    return ShowFullAdsWithCondition(HasGapPassed(timeCondition), std::move(closeCallback), std::move(canShowCallback),
+                                    position);
+  }
+  void ShowFullAds(Action closeCallback, Action canShowCallback, Action cantShowCallback, const std::string& position);
+  /// `closeCallback` is the reward. When no ad is ready, or the player closes it early, neither callback runs.
+  void ShowRewardAds(Action closeCallback, Action skipCallback, bool isResetInterCD, const std::string& position);
+  bool IsRewardLoaded();
+  bool IsCanShowFullAds();
+  bool IsCanShowFullAdsWithTime(double timeCondition) { return HasGapPassed(timeCondition) && IsCanShowFullAds(); }
+  /// The last rewarded ad, or the start of the run, is long enough ago for an interstitial.
+  bool ConditionWithRa() const;
+  bool IsConfigNoAds() const;
+  void ResetTimeShowFullAds();
+  void ResetTimeShowRewardAds();
+  /// 10 below 100, 100 below 1000, and so on.
+  static int GetMilestone(int number);
+
   // Support.
   std::filesystem::path LogFilePath() const { return ThisDevice().dataPath / "log.txt"; }
   std::filesystem::path PlayerDataFilePath() const { return ThisDevice().dataPath / "playerData.txt"; }
@@ -131,6 +170,16 @@ class ServicesController : public Controller<ServicesController, Component>,
   void PushFBLogPurchase();
   float GetValueToSum();
 
+  void InitStore();
+  void ConnectStore();
+  void InitAdsAfterGDPR();
+  void OnAdsReady();
+  Routine IE_LoadAd();
+  bool AreInterstitialsOff();
+  bool HasGapPassed(double seconds) const;
+  void OnInterstitialShown(const std::string& position);
+  void OnRewardedAdShown(const std::string& position);
+
   void PrepareReview();
   Routine PostFeedback(HttpRequest request, std::string contentFeedback);
 
@@ -155,6 +204,11 @@ class ServicesController : public Controller<ServicesController, Component>,
   FirebaseAnalyticModule* m_FirebaseAnalytic = nullptr;
   AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
   std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
+
+  std::shared_ptr<IReceiptVerifyService> m_ReceiptVerify;
+  std::shared_ptr<IInAppPurchaseService> m_IAP;
+  std::shared_ptr<IAdsService> m_Ads;
+  double m_LastFullAdsTime = -1, m_LastRewardAdsTime = -1;  ///< real seconds of this run
 
   std::vector<std::string> m_InitEvents;
   std::string m_UserIDFA;

@@ -91,6 +91,8 @@ void Driver::ApplyOverrides() {
 
 void Driver::Boot() {
   Launch();
+  WaitUntil([this] { return Scenes::Find(SceneName::Main) || CanTap("btnConsentURL"); });
+  if (!Scenes::Find(SceneName::Main)) Tap("btnAccept");
   WaitUntil([this] { return Scenes::Find(SceneName::Main) && !IsShowing("ScreenLoading"); });
 }
 

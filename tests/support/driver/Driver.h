@@ -40,7 +40,7 @@ class Driver {
   DriverOptions options;
 
   void Launch();
-  /// Launches, and waits until the loading screens have gone.
+  /// Launches, accepts at the consent gate if it asks, and waits until the loading screens have gone.
   void Boot();
   void Quit();
   /// Ends the run without a word, as when the process is killed.
