@@ -87,7 +87,7 @@ void SandboxStore::BeginPurchase(const std::string& productId) {
     return;
   }
   SandboxDialog::Show(definition->title,
-                      Describe(*definition, nullptr).formattedPrice + "\nThis is a test purchase. No money moves.",
+                      Describe(*definition, nullptr).formattedPrice + "\nA test purchase: no money moves.",
                       {{"sandboxCancel", "Cancel", fail("UserCancelled")},
                        {"sandboxBuy", "Buy", Guard([this, productId] { Charge(productId); })}});
 }
