@@ -116,10 +116,7 @@ TEST_F(Offers, TheCarouselTurnsEveryFiveSecondsAndFollowsASwipe) {
   Wait(4.5);
   Tap("11.99 USD");
   Sandbox::ConfirmPurchase(*this);
-  Wait(0.4);
-  TapAndWait("btnContinue");
-  Wait(4.8);
-  EXPECT_TRUE(CanTap("19.99 USD")) << "the pack that removes ads has left the row";
+  EXPECT_THAT(Texts(), testing::AllOf(Not(Contains("No Ads Bundle")), Contains("Sunshine Bundle")));
 }
 
 }  // namespace
