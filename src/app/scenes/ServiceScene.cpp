@@ -22,6 +22,7 @@
 #include "services/ab_test/ABTestController.h"
 #include "services/hub/ServicesController.h"
 #include "services/notifications/NotificationController.h"
+#include "services/sheets/GoogleSheetToCSV.h"
 
 namespace Vorn {
 namespace {
@@ -32,6 +33,7 @@ T& Place(Node& parent, Args&&... args) {
 
 void AddModules(Node& scene) {
   Node& root = Place<ModuleController>(scene);
+  Place<GoogleSheetToCSV>(root);
   Place<NotificationBehaviour>(root);
 }
 

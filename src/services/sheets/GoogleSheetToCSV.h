@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+
+#include "engine/scene/Component.h"
+
+namespace Vorn {
+
+/// The module that reads private spreadsheets, as lists of cells.
+class GoogleSheetToCSV : public Component {
+ public:
+  using Rows = std::vector<std::vector<std::string>>;
+  // One of the two is called, if it is set.
+  using OnComplete = std::function<void(const Rows&)>;
+  using OnError = std::function<void(const std::string&)>;
+
+  void DownLoadCsv(const std::string& url, bool skipFirstLine, OnComplete onComplete, OnError onError = {});
+  void DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine, OnComplete onComplete, OnError onError = {});
+  /// Logs a sample sheet, to try the set-up out.
+  void TestDownloadFromUrl();
+
+  // These are empty when the address has none.
+  static std::string GetDocId(const std::string& url) { return GetBetweenString(url, "spreadsheets/d/", "/"); }
+  static std::string GetSheetId(const std::string& url);
+  /// From the first `start` to the last `end`.
+  static std::string GetBetweenString(const std::string& original, std::string_view start, std::string_view end);
+  /// A repeated name has its values joined with commas.
+  static std::map<std::string, std::string> DecodeQueryParameters(const std::string& uri);
+  /// The address of the CSV export.
+  static std::string ParseGoogleSheetUrl(const std::string& docId, const std::string& sheetId);
+  static std::string ParseGoogleSheetUrl(const std::string& url) { return ParseGoogleSheetUrl(GetDocId(url), GetSheetId(url)); }
+
+  /// Doubled quotes become apostrophes, and cells beyond the header are dropped.
+  static Rows ParseCSV(const std::string& text, bool skipFirstLine);
+  /// Removes the quotes, and disguises the line feeds and commas that were inside them.
+  static std::string CleanReturnInCsvTexts(const std::string& text);
+  static std::string DecodeSpecialCharsFromCSV(const std::string& value);
+
+ private:
+  static Routine Download(std::string url, bool skipFirstLine, OnComplete onComplete, OnError onError);
+};
+
+}  // namespace Vorn
