@@ -1,6 +1,5 @@
-#include "host/DesktopApps.h"
-
 #include "engine/base/Files.h"
+#include "host/DesktopApps.h"
 #include "support/fixtures/GameTest.h"
 
 namespace Vorn {
@@ -25,7 +24,8 @@ class DesktopAppsTest : public EngineTest {
 };
 
 TEST_F(DesktopAppsTest, AMailReachesTheComposerUntouchedByAnyShell) {
-  DesktopApps().ComposeMail({.recipient = "a@b.c", .subject = "Hi there", .body = "'; $(exit) \"", .attachment = "/missing"});
+  DesktopApps().ComposeMail(
+      {.recipient = "a@b.c", .subject = "Hi there", .body = "'; $(exit) \"", .attachment = "/missing"});
   WaitForNetwork([&] { return Arguments().ends_with("a@b.c|"); });
   EXPECT_EQ(Arguments(), "--utf8|--subject|Hi there|--body|'; $(exit) \"|a@b.c|");
 }

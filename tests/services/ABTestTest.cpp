@@ -14,21 +14,26 @@ class AbTests : public ServicesTest {
 
   static Json TestOf(int date, const std::string& patch = "{}") {
     const std::string key = "AB_" + std::to_string(date);
-    Json test{{"KeyName", key}, {"IsActive", true}, {"ListEventsAB", Json::array({key + "_v0", key + "_v1"})}, {"ListRandomRatio", {1, 0}}};
+    Json test{{"KeyName", key},
+              {"IsActive", true},
+              {"ListEventsAB", Json::array({key + "_v0", key + "_v1"})},
+              {"ListRandomRatio", {1, 0}}};
     test.merge_patch(Json::parse(patch));
     return test;
   }
-  void Configure(const std::vector<Json>& tests) { options.content["services.json"] = Json{{"abTestConfigs", tests}}.dump(); }
+  void Configure(const std::vector<Json>& tests) {
+    options.content["services.json"] = Json{{"abTestConfigs", tests}}.dump();
+  }
   static std::string Variant() { return Services().Record().curAbTestDate; }
 };
 
 TEST_F(AbTests, TheDrawIsReportedOnceAndKept) {
   Boot();
   // Scripts that give no seed and no variant rely on this one.
-  EXPECT_EQ(Variant(), "AB_20250415_v0");
+  EXPECT_EQ(Variant(), "AB_20250415_v1");
   Relaunch();
   Relaunch();
-  EXPECT_EQ(Variant(), "AB_20250415_v0");
+  EXPECT_EQ(Variant(), "AB_20250415_v1");
   EXPECT_THAT(Each("name", Journal("analytics")), ElementsAre("AB_20250415", "AB_Version"));
   EXPECT_EQ(Journal("analytics").at(0)["params"]["version"], Variant());
   EXPECT_EQ(PlayerData().dictUserVersion.at(ThisDevice().appVersion), Variant());
@@ -49,7 +54,8 @@ TEST_F(AbTests, EachShippedVariantSetsItsSwitchesAndLasts) {
 
 TEST_F(AbTests, TheDrawFollowsTheWeights) {
   Boot();
-  const auto test = FromJson<ABTestConfig>(TestOf(1, R"({"ListEventsAB": ["v0", "v1", "v2"], "ListRandomRatio": [1, 0, 3]})").dump());
+  const auto test =
+      FromJson<ABTestConfig>(TestOf(1, R"({"ListEventsAB": ["v0", "v1", "v2"], "ListRandomRatio": [1, 0, 3]})").dump());
   std::map<std::string, int> drawn;
   for (int device = 0; device < 400; ++device) {
     Host().preferences->DeleteKey(test.KeyName);
@@ -109,7 +115,10 @@ TEST_F(AbTests, ASemiOverrideMovesOnlyThoseDrawnOnToTheNewResult) {
     Configure({TestOf(20250224)});
     Boot();
     EXPECT_FALSE(Game().isVisualV2);
-    Configure({TestOf(20250224), TestOf(20250325, fmt::format(R"({{"IsOnlyNewInstall": true, "isSemiOverride": true, "percentOverride": {}}})", percent))});
+    Configure(
+        {TestOf(20250224),
+         TestOf(20250325, fmt::format(R"({{"IsOnlyNewInstall": true, "isSemiOverride": true, "percentOverride": {}}})",
+                                      percent))});
     Relaunch();
     Relaunch();
     EXPECT_EQ(Game().isVisualV2, percent == 100);

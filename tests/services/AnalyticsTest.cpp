@@ -1,3 +1,4 @@
+#include "core/base/Pool.h"
 #include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
 #include "host/sandbox/SandboxAnalytics.h"
@@ -59,6 +60,8 @@ TEST_F(Analytics, AOnceOnlyEventStaysOnceEvenAfterAKill) {
 
 TEST_F(Analytics, EventsWaitForTheirSdks) {
   Launch();
+  WaitUntil([&] { return CanTap("btnAccept"); });
+  Tap("btnAccept");
   WaitUntil([] { return Pool::Find<ServiceData>(); });
   Services().PushEvent("first");
   Services().SetUserProperty("Level", "1");
@@ -70,7 +73,8 @@ TEST_F(Analytics, EventsWaitForTheirSdks) {
   Wait(1);
   EXPECT_THAT(Each("name", Journal("analytics")), ElementsAre("first", "second", "Level"));
   EXPECT_EQ(Journal("analytics").back()["value"], "2");
-  EXPECT_THAT(Each("call", Journal("social")), ElementsAre("activate", "advertiserTracking", "advertiserIdCollection", "event", "event"));
+  EXPECT_THAT(Each("call", Journal("social")),
+              ElementsAre("activate", "advertiserTracking", "advertiserIdCollection", "event", "event"));
 }
 
 TEST_F(Analytics, TheGameRunsWhenTheSdksCannotStart) {
@@ -90,13 +94,15 @@ TEST_F(Analytics, TheWalletReportsByAmountAndOrigin) {
   Boot();
   Wallet().AddResource(ResourceType::Gold, -50, "helper");
   Wallet().AddResource(ResourceType::Gold, 0, "nothing", ItemFrom::IAP);
-  for (const ItemFrom from : {ItemFrom::Original, ItemFrom::SRA, ItemFrom::IAP}) Wallet().AddResource(ResourceType::Gold, 5, "gift", from);
+  for (const ItemFrom from : {ItemFrom::Original, ItemFrom::SRA, ItemFrom::IAP})
+    Wallet().AddResource(ResourceType::Gold, 5, "gift", from);
   Wallet().AddResource(ResourceType::Hammer, 2, "chest");
   Wallet().AddResource(ResourceType::Hammer, 1);
   Wallet().AddResource(ResourceType::Live, -1, "play");
 
   const auto events = Journal("social", "event");
-  ASSERT_THAT(Each("name", events), ElementsAre("gold_out", "gold_out", "gold_in_original", "gold_in_sra", "gold_in_iap", "add_item"));
+  ASSERT_THAT(Each("name", events),
+              ElementsAre("gold_out", "gold_out", "gold_in_original", "gold_in_sra", "gold_in_iap", "add_item"));
   EXPECT_THAT(events[0].dump(), HasSubstr(R"({"level":1,"current_gold":0,"amount":-50,"action":"helper",)"));
   EXPECT_THAT(events[5].dump(), HasSubstr(R"({"level":1,"item_type":"hammer","source":"chest","current_amount":1,)"));
 }
@@ -104,8 +110,8 @@ TEST_F(Analytics, TheWalletReportsByAmountAndOrigin) {
 TEST_F(Analytics, TheTableSortsNumberedNamesIntoTheirLists) {
   Launch();
   AdjustAnalyticEventConfig table;
-  for (const char* name : {"play_level_7", "play_level_first_time_3", "play_level_x", "inter_2", "rev_inter_5", "rev_inter_n_reward_10",
-                           "rev_all_ad_0_cent", "rev_all_ad_5_cent", "rev_all_ad_9"})
+  for (const char* name : {"play_level_7", "play_level_first_time_3", "play_level_x", "inter_2", "rev_inter_5",
+                           "rev_inter_n_reward_10", "rev_all_ad_0_cent", "rev_all_ad_5_cent", "rev_all_ad_9"})
     table.listData.push_back({name});
   EXPECT_THAT(table.GetListPlayLevel(), ElementsAre(7));
   EXPECT_THAT(table.GetListPlayLevelFirstTime(), ElementsAre(3));

@@ -68,8 +68,10 @@ TEST_F(Hub, ReadinessEventsWaitForTheStartPass) {
   Launch();
   std::vector<std::string> heard;
   const Object listener;
-  for (const char* name : {"a", "b", "c"}) EventController::AddObserver(name, listener, [&heard, name] { heard.emplace_back(name); });
+  for (const char* name : {"a", "b", "c"})
+    EventController::AddObserver(name, listener, [&heard, name] { heard.emplace_back(name); });
   auto& hub = Scenes::Persistent().AddChild("hub").Add<ServicesController>();
+  hub.LocateController();
   hub.RaiseInitEvent("b");
   hub.RaiseInitEvent("a");
   EXPECT_THAT(heard, IsEmpty());
@@ -109,12 +111,14 @@ TEST_F(Hub, TheCountryLookupKeepsItsLastGoodAnswer) {
     return *answer;
   };
   EXPECT_EQ(location.GetRegion(), "");
-  const std::pair<std::string, std::string> regions[] = {{"zz", ""}, {"na", "oceania"}, {"ge", "europe"}, {"gd", "north america"}, {"DE", "gdpr"}};
+  const std::pair<std::string, std::string> regions[] = {
+      {"zz", ""}, {"na", "oceania"}, {"ge", "europe"}, {"gd", "north america"}, {"DE", "gdpr"}};
   for (const auto& [code, region] : regions) {
     EXPECT_TRUE(ask(LoopbackServer(R"({"ipAddress": "10.0.0.1", "other": 1, "countryCode": ")" + code + "\"}")));
     EXPECT_EQ(location.GetRegion(), region);
   }
-  for (const char* garbage : {"", "null", "<html>", R"({"countryCode": 5})"}) EXPECT_FALSE(ask(LoopbackServer(garbage)));
+  for (const char* garbage : {"", "null", "<html>", R"({"countryCode": 5})"})
+    EXPECT_FALSE(ask(LoopbackServer(garbage)));
   EXPECT_FALSE(ask(LoopbackServer(R"({"countryCode": "us"})", 500)));
   EXPECT_TRUE(location.IsRegionGDPR());
   EXPECT_EQ(location.GetAddressInfo(), "10.0.0.1");
@@ -137,7 +141,8 @@ TEST_F(Hub, AFullJournalMovesAside) {
   Launch();
   const auto file = options.data / "sandbox/big.jsonl";
   Vorn::Journal journal(file);
-  for (int line = 0; line < 5; ++line) journal.Write("fill", {{"text", std::string(Vorn::Journal::MostBytes / 2, 'x')}});
+  for (int line = 0; line < 5; ++line)
+    journal.Write("fill", {{"text", std::string(Vorn::Journal::MostBytes / 2, 'x')}});
   EXPECT_EQ(Journal("big").size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".1"));
 }

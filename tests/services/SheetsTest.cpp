@@ -36,7 +36,8 @@ const GoogleSheetUtility::Columns<Step> StepColumns{
     {"goldReward", &Step::goldReward}, {"isChest", &Step::isChest}, {"kind", &Step::kind}, {"odds", &Step::odds}};
 
 TEST_F(Sheets, CsvKeepsWhatIsInsideQuotes) {
-  EXPECT_THAT(Manager::SplitCsvLine(R"(a,"b,c","say ""hi""","",d""e,"""",)"), ElementsAre("a", "b,c", "say \"hi\"", "", "d\"e", "\"", ""));
+  EXPECT_THAT(Manager::SplitCsvLine(R"(a,"b,c","say ""hi""","",d""e,"""",)"),
+              ElementsAre("a", "b,c", "say \"hi\"", "", "d\"e", "\"", ""));
   const auto sheet = Manager::ParseCsvData("Name,On\r\n\r\n\"two\nlines\",Yes,extra\nshort\n");
   ASSERT_EQ(sheet, (Manager::Sheet{{{"Name", "two\nlines"}, {"On", "Yes"}}, {{"Name", "short"}, {"On", ""}}}));
   EXPECT_TRUE(Manager::GetBool(sheet[0], "On"));
@@ -44,7 +45,8 @@ TEST_F(Sheets, CsvKeepsWhatIsInsideQuotes) {
   EXPECT_EQ(Manager::GetInt(sheet[0], "Name", 7), 7);
   EXPECT_THAT(Manager::ParseCsvData("Name,On\n"), IsEmpty());
 
-  EXPECT_EQ(GoogleSheetToCSV::ParseCSV("a,b\r\n\"x,\ny\",it\"\"s,dropped\rshort", true), (Rows{{"x,\ny", "it's"}, {"short"}}));
+  EXPECT_EQ(GoogleSheetToCSV::ParseCSV("a,b\r\n\"x,\ny\",it\"\"s,dropped\rshort", true),
+            (Rows{{"x,\ny", "it's"}, {"short"}}));
 }
 
 TEST_F(Sheets, IdsComeOutOfLinks) {
@@ -52,7 +54,8 @@ TEST_F(Sheets, IdsComeOutOfLinks) {
   for (const char* tail : {"#gid=7", "?usp=x&gid=7", "?usp=x#gid=7", "?gid=7#gid=7"})
     EXPECT_EQ(GoogleSheetToCSV::GetSheetId(std::string("https://s/edit") + tail), "7") << tail;
   EXPECT_EQ(GoogleSheetToCSV::GetDocId("https://s/spreadsheets/d/"), "");
-  EXPECT_EQ(GoogleSheetToCSV::DecodeQueryParameters("x?a=1;b&&a=2&="), (std::map<std::string, std::string>{{"a", "1,2"}, {"b", ""}}));
+  EXPECT_EQ(GoogleSheetToCSV::DecodeQueryParameters("x?a=1;b&&a=2&="),
+            (std::map<std::string, std::string>{{"a", "1,2"}, {"b", ""}}));
 }
 
 TEST_F(Sheets, OnlyASuccessfulDownloadIsCached) {
@@ -82,7 +85,8 @@ TEST_F(Sheets, APrivateSheetGivesRowsOrAnError) {
     SendRequestsTo(server);
     std::string outcome;
     ModuleController::Module<GoogleSheetToCSV>()->DownLoadCsv(
-        Link, true, [&](const Rows& rows) { outcome = ToJson(rows); }, [&](const std::string& error) { outcome = error; });
+        Link, true, [&](const Rows& rows) { outcome = ToJson(rows); },
+        [&](const std::string& error) { outcome = error; });
     WaitForNetwork([&] { return !outcome.empty(); });
     return outcome;
   };
@@ -91,8 +95,10 @@ TEST_F(Sheets, APrivateSheetGivesRowsOrAnError) {
   const auto request = server.Requests().at(0);
   EXPECT_EQ(request.target, "/google-middle-man");
   EXPECT_THAT(request.headers, HasSubstr("application/json"));
-  EXPECT_EQ(request.body, fmt::format(R"({{"token":"{}","sheetUrl":"{}/spreadsheets/d/doc/export?format=csv&gid=7","format":"jsonarray"}})",
-                                      BuildSettings::SHEET_PROXY_TOKEN, BuildSettings::SHEET_HOST));
+  EXPECT_EQ(
+      request.body,
+      fmt::format(R"({{"token":"{}","sheetUrl":"{}/spreadsheets/d/doc/export?format=csv&gid=7","format":"jsonarray"}})",
+                  BuildSettings::SHEET_PROXY_TOKEN, BuildSettings::SHEET_HOST));
 
   EXPECT_EQ(download(LoopbackServer("[]")), "Unknown Error, null Data");
   EXPECT_THAT(download(LoopbackServer("<html>")), HasSubstr("malformed JSON"));
@@ -103,7 +109,8 @@ TEST_F(Sheets, ColumnsFillFieldsByName) {
   std::vector<Step> steps;
   const std::vector<std::string> header{"Gold Reward (coins)", "Note", "Is Chest", "Kind", "Odds", "Odds"};
   ASSERT_TRUE(GoogleSheetUtility::ParseCSVToConfigAsset(
-      {header, {"50", "x", "FALSE", "unlimited live", "0.5", "2"}, {" ", "only a note"}, {"", "", "x"}}, steps, StepColumns));
+      {header, {"50", "x", "FALSE", "unlimited live", "0.5", "2"}, {" ", "only a note"}, {"", "", "x"}}, steps,
+      StepColumns));
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_THAT(steps[0], testing::FieldsAre(50, false, ResourceType::UnlimitedLive, ElementsAre(0.5f, 2)));
   EXPECT_THAT(steps[1], testing::FieldsAre(0, true, ResourceType::Item1, ElementsAre(0, 0)));
@@ -131,8 +138,10 @@ TEST_F(Sheets, OnlyTheEditorFillsAConfiguration) {
 
 TEST_F(Sheets, TheEventTableIsReplacedOnlyWhenBothSheetsArrive) {
   const LoopbackServer server([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
-    if (request.body.find("DEFAULT") != std::string::npos) return {R"([["Event","Adjust"],[" a_unique ","t1"],["both","t2"],[""],[]])"};
-    if (request.body.find("MARKETING") != std::string::npos) return {R"([["Event","Adjust in app revenue","Firebase"],["both","TRUE"]])"};
+    if (request.body.find("DEFAULT") != std::string::npos)
+      return {R"([["Event","Adjust"],[" a_unique ","t1"],["both","t2"],[""],[]])"};
+    if (request.body.find("MARKETING") != std::string::npos)
+      return {R"([["Event","Adjust in app revenue","Firebase"],["both","TRUE"]])"};
     return {"<html>"};
   });
   Boot();
@@ -150,7 +159,8 @@ TEST_F(Sheets, TheEventTableIsReplacedOnlyWhenBothSheetsArrive) {
 
   fill("MARKETING");
   using testing::FieldsAre;
-  EXPECT_THAT(table.listData, ElementsAre(FieldsAre("a_unique", FieldsAre("t1", true, false, true)), FieldsAre("both", FieldsAre("", false, true, false))));
+  EXPECT_THAT(table.listData, ElementsAre(FieldsAre("a_unique", FieldsAre("t1", true, false, true)),
+                                          FieldsAre("both", FieldsAre("", false, true, false))));
 }
 
 }  // namespace

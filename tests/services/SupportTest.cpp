@@ -43,8 +43,9 @@ TEST_F(Support, TheFeedbackButtonMailsALogThatDecryptsAndHoldsNoSecret) {
 
   const std::string& log = lines.back();
   EXPECT_THAT(Each("condition", Json::parse(log)), Contains(HasSubstr("advertisingId ****")));
-  for (const std::string& secret : {Services().UserIDFA(), Services().Record().firebasePseudoId, Services().config->adjustConfig.androidID,
-                                    Services().config->EventTable()->GetDictEvent().at("buy_success"), std::string(BuildSettings::SUPPORT_LOG_KEY)})
+  for (const std::string& secret :
+       {Services().UserIDFA(), Services().Record().firebasePseudoId, Services().config->adjustConfig.androidID,
+        Services().config->EventTable()->GetDictEvent().at("buy_success"), std::string(BuildSettings::SUPPORT_LOG_KEY)})
     EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
@@ -64,7 +65,9 @@ TEST_F(Support, ThePrivacyButtonOpensThePage) {
 
 TEST_F(Support, LovingTheGameOpensTheReviewIfOneWasPrepared) {
   for (const bool isPrepared : {false, true}) {
-    options.configure = [=](Platform& platform, DeviceInfo&) { static_cast<SandboxReview&>(*platform.review).failsToPrepare = !isPrepared; };
+    options.configure = [=](Platform& platform, DeviceInfo&) {
+      static_cast<SandboxReview&>(*platform.review).failsToPrepare = !isPrepared;
+    };
     Relaunch();
     UI().ShowPopup<PopupRating>();
     WaitForScreen("PopupRating");
@@ -85,7 +88,10 @@ TEST_F(Support, AReportGoesToTheWebhookOrElseByMail) {
   Services().FeedbackWebhook("a@b.c", "Too \"hard\"");
   WaitForNetwork([&] { return !up.Requests().empty(); });
   const std::string body = up.Requests()[0].body;
-  EXPECT_THAT(body, HasSubstr(R"({"content":"Too \"hard\"","embeds":[{"color":"5814783","fields":[{"name":"Email","value":"a@b.c"})"));
+  EXPECT_THAT(
+      body,
+      HasSubstr(
+          R"({"content":"Too \"hard\"","embeds":[{"color":"5814783","fields":[{"name":"Email","value":"a@b.c"})"));
   EXPECT_THAT(body, HasSubstr(R"({"name":"IDFA","value":")" + Services().UserIDFA()));
   EXPECT_THAT(body, HasSubstr(ReadFile(Services().LogFilePath()).value()));
   for (const char* file : {"Log file", "PlayerData file", "ServiceData file"}) EXPECT_THAT(body, HasSubstr(file));

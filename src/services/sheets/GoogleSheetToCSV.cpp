@@ -31,7 +31,8 @@ void GoogleSheetToCSV::DownLoadCsv(const std::string& url, bool skipFirstLine, O
   DownLoadCsv(GetDocId(url), GetSheetId(url), skipFirstLine, std::move(onComplete), std::move(onError));
 }
 
-void GoogleSheetToCSV::DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine, OnComplete onComplete, OnError onError) {
+void GoogleSheetToCSV::DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine,
+                                   OnComplete onComplete, OnError onError) {
   StartRoutine(Download(ParseGoogleSheetUrl(docId, sheetId), skipFirstLine, std::move(onComplete), std::move(onError)));
 }
 
@@ -68,7 +69,8 @@ std::string GoogleSheetToCSV::GetSheetId(const std::string& url) {
   return {};
 }
 
-std::string GoogleSheetToCSV::GetBetweenString(const std::string& original, std::string_view start, std::string_view end) {
+std::string GoogleSheetToCSV::GetBetweenString(const std::string& original, std::string_view start,
+                                               std::string_view end) {
   const auto first = original.find(start), last = original.rfind(end);
   if (first == original.npos || last == original.npos || last < first + start.size()) return {};
   return original.substr(first + start.size(), last - first - start.size());

@@ -14,7 +14,8 @@ class GoogleSheetToCSV : public Component {
   using OnError = std::function<void(const std::string&)>;
 
   void DownLoadCsv(const std::string& url, bool skipFirstLine, OnComplete onComplete, OnError onError = {});
-  void DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine, OnComplete onComplete, OnError onError = {});
+  void DownLoadCsv(const std::string& docId, const std::string& sheetId, bool skipFirstLine, OnComplete onComplete,
+                   OnError onError = {});
   /// Logs a sample sheet, to try the set-up out.
   void TestDownloadFromUrl();
 
@@ -27,7 +28,9 @@ class GoogleSheetToCSV : public Component {
   static std::map<std::string, std::string> DecodeQueryParameters(const std::string& uri);
   /// The address of the CSV export.
   static std::string ParseGoogleSheetUrl(const std::string& docId, const std::string& sheetId);
-  static std::string ParseGoogleSheetUrl(const std::string& url) { return ParseGoogleSheetUrl(GetDocId(url), GetSheetId(url)); }
+  static std::string ParseGoogleSheetUrl(const std::string& url) {
+    return ParseGoogleSheetUrl(GetDocId(url), GetSheetId(url));
+  }
 
   /// Doubled quotes become apostrophes, and cells beyond the header are dropped.
   static Rows ParseCSV(const std::string& text, bool skipFirstLine);

@@ -26,9 +26,11 @@ std::string KeyOfHeader(const std::string& header) {
   return ToLower(Trim(ReplaceAll(StringHelper::RemoveBetweenParenthesis(header), " ", "")));
 }
 
-void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete, GoogleSheetToCSV::OnError onError) {
+void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete,
+                       GoogleSheetToCSV::OnError onError) {
   auto* loader = ModuleController::Module<GoogleSheetToCSV>();
-  if (ThisDevice().isEditor && loader) return loader->DownLoadCsv(url, skipFirstLine, std::move(onComplete), std::move(onError));
+  if (ThisDevice().isEditor && loader)
+    return loader->DownLoadCsv(url, skipFirstLine, std::move(onComplete), std::move(onError));
   const std::string error = "DownLoadCsvEditor must be used inside the editor";
   Log::Error("{}", error);
   if (onError) onError(error);

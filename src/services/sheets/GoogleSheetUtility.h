@@ -20,7 +20,8 @@ template <class E>
 void SetFieldValue(E& field, const std::string& cell) {
   const std::string wanted = ToLower(Trim(ReplaceAll(cell, " ", "")));
   if (wanted.empty()) return;
-  const auto match = std::ranges::find(Enumerators<E>(), wanted, [](const auto& entry) { return ToLower(entry.second); });
+  const auto match =
+      std::ranges::find(Enumerators<E>(), wanted, [](const auto& entry) { return ToLower(entry.second); });
   if (match == Enumerators<E>().end()) throw std::invalid_argument("\"" + cell + "\" is not a known name");
   field = match->first;
 }
@@ -39,7 +40,8 @@ template <class Element>
 struct Column {
   template <class T>
   Column(std::string_view fieldName, T Element::* field)
-      : key(ToLower(fieldName)), fill([field](Element& element, const std::string& cell) { SetFieldValue(element.*field, cell); }) {}
+      : key(ToLower(fieldName)),
+        fill([field](Element& element, const std::string& cell) { SetFieldValue(element.*field, cell); }) {}
 
   std::string key;
   std::function<void(Element&, const std::string&)> fill;
@@ -50,13 +52,15 @@ using Columns = std::type_identity_t<std::vector<Column<Element>>>;
 /// "Gold Reward (coins)" is "goldreward".
 std::string KeyOfHeader(const std::string& header);
 /// Outside the editor it only reports an error.
-void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete, GoogleSheetToCSV::OnError onError = {});
+void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete,
+                       GoogleSheetToCSV::OnError onError = {});
 
 /// How many places of the two lists differ.
 template <class Element>
 int CalculateChange(const std::vector<Element>& originalList, const std::vector<Element>& newList) {
   int changes = static_cast<int>(std::abs(std::ssize(originalList) - std::ssize(newList)));
-  for (std::size_t i = 0; i < std::min(originalList.size(), newList.size()); ++i) changes += ToJson(originalList[i]) != ToJson(newList[i]);
+  for (std::size_t i = 0; i < std::min(originalList.size(), newList.size()); ++i)
+    changes += ToJson(originalList[i]) != ToJson(newList[i]);
   return changes;
 }
 

@@ -21,7 +21,8 @@ class GoogleSheetsExample : public Component {
     if (sheet.empty()) return Log::Warning("Không có dữ liệu được tải");
     Log::Info("Đã tải {} dòng dữ liệu", sheet.size());
     for (const auto& row : sheet)
-      Log::Info("Name: {}, Value: {}", GoogleSheetsManager::GetString(row, "Name"), GoogleSheetsManager::GetInt(row, "Value"));
+      Log::Info("Name: {}, Value: {}", GoogleSheetsManager::GetString(row, "Name"),
+                GoogleSheetsManager::GetInt(row, "Value"));
   }
 };
 

@@ -14,7 +14,9 @@ struct State : Object {
 };
 auto& Cache() { return RunStatic<State>().cachedData; }
 
-std::string KeyOf(const std::string& spreadsheetId, const std::string& sheetGid) { return spreadsheetId + '_' + sheetGid; }
+std::string KeyOf(const std::string& spreadsheetId, const std::string& sheetGid) {
+  return spreadsheetId + '_' + sheetGid;
+}
 
 bool AnswerFromCache(const std::string& key, const DataLoadedCallback& callback) {
   if (!Cache().contains(key)) return false;
@@ -57,8 +59,10 @@ std::vector<std::string> TakeLine(std::string_view& text) {
 }
 }  // namespace
 
-void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, DataLoadedCallback callback, bool useCache) {
-  const std::string key = KeyOf(spreadsheetId, sheetGid), url = GoogleSheetToCSV::ParseGoogleSheetUrl(spreadsheetId, sheetGid);
+void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, DataLoadedCallback callback,
+               bool useCache) {
+  const std::string key = KeyOf(spreadsheetId, sheetGid),
+                    url = GoogleSheetToCSV::ParseGoogleSheetUrl(spreadsheetId, sheetGid);
   if (useCache && AnswerFromCache(key, callback)) return;
   Routines::Start(RunStatic<State>(), FetchGoogleSheetDataAsync(key, url, std::move(callback)));
 }

@@ -13,7 +13,8 @@ using Sheet = std::vector<Row>;
 /// May be empty. A failed download gives it no rows, and leaves the cache as it was.
 using DataLoadedCallback = std::function<void(const Sheet&)>;
 
-void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, DataLoadedCallback callback, bool useCache = true);
+void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, DataLoadedCallback callback,
+               bool useCache = true);
 void LoadSheet(const std::string& url, DataLoadedCallback callback, bool useCache = true);
 /// One tab, one spreadsheet or everything.
 void ClearCache(const std::string& spreadsheetId = {}, const std::string& sheetGid = {});
