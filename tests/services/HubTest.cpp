@@ -66,19 +66,19 @@ TEST_F(Hub, TheEditorAsksForNoConsentAndStartsNoSdkThatNeedsIt) {
 
 TEST_F(Hub, ReadinessEventsWaitForTheStartPass) {
   Launch();
-  std::vector<std::string> heard;
+  WaitUntil([&] { return CanTap("btnAccept"); });
+  using namespace EventList::Service;
+  std::vector<std::string_view> heard;
   const Object listener;
-  for (const char* name : {"a", "b", "c"})
-    EventController::AddObserver(name, listener, [&heard, name] { heard.emplace_back(name); });
-  auto& hub = Scenes::Persistent().AddChild("hub").Add<ServicesController>();
-  hub.LocateController();
-  hub.RaiseInitEvent("b");
-  hub.RaiseInitEvent("a");
+  for (const auto name : {LOAD_SCENE, REMOTE_CONFIG_LOADED, INIT_IAP_DONE})
+    OnEvent(listener, name, [&heard, name] { heard.push_back(name); });
+  Services().RaiseInitEvent(REMOTE_CONFIG_LOADED);
+  Services().RaiseInitEvent(LOAD_SCENE);
   EXPECT_THAT(heard, IsEmpty());
-  hub.BehaviourAwake();
-  hub.BehaviourStart();
-  hub.RaiseInitEvent("c");
-  EXPECT_THAT(heard, ElementsAre("b", "a", "c"));
+
+  Tap("btnAccept");
+  Wait(2);
+  EXPECT_THAT(heard, ElementsAre(REMOTE_CONFIG_LOADED, LOAD_SCENE, INIT_IAP_DONE));
 }
 
 TEST_F(Hub, AnUpdateIsStampedAndTheRecordIsKept) {
