@@ -1,0 +1,74 @@
+#include "board/obstacles/BoomComponent.h"
+
+#include "board/BoardNotices.h"
+#include "board/ui/LevelClock.h"
+#include "core/config/GameConst.h"
+#include "engine/ui/Canvas.h"
+#include "kit/Icons.h"
+
+namespace Vorn {
+namespace {
+constexpr Color Iron = Hex(0x1B1D3A);
+
+void PaintBomb(Painter& painter, const Rect& rect) {
+  const auto scope = painter.Fit(rect);
+  painter.Stroke({{26, 32}, {40, 50}, {54, 52}}, 7, kit::Cream.lip);
+  painter.Line({20, 24}, {31, 38}, 24, Iron);
+  painter.Disc({}, 50, White);
+  painter.Disc({}, 46, {Hex(0x4A4F80), Iron});
+  const float flicker = 22 + 6 * std::sin(static_cast<float>(Time::Now()) * 20);
+  kit::Sparkle(kit::Orange.top)(painter, Rect::Around({56, 53}, Vec2(2 * flicker)));
+}
+}  // namespace
+
+void BoomComponent::Build() {
+  GetNode().Add<WorldCanvas>();
+  m_Body = &AddImage(*this, "Body", At({}, Vec2(88)), PaintBomb).GetNode();
+  m_RadialTimer = &AddImage(*m_Body, "radialTimer", Stretch(9), {});
+  m_RadialTimer->fillMethod = FillMethod::Radial;
+  m_RadialTimer->color = kit::Green.top;
+  AddImage(*m_Body, "Dial", Stretch(15), Solid(Iron, Painter::Round));
+  m_TimerLabel = &AddLabel(*m_Body, "timerLabel", Stretch(17), "", {40});
+
+  // Here rather than on waking: a bomb under ice must follow the timer too.
+  Observe<TimeInGameState>(EventList::InGame::ChangeTimerState, *this, [this](TimeInGameState state) {
+    m_IsActiveCountdown = m_IsTimerRunning = state == TimeInGameState::Running;
+  });
+  EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { OnContinueGame(); });
+}
+
+void BoomComponent::SetTimer(float seconds) {
+  if (seconds < 0) return;
+  m_Timer = seconds;
+  Show();
+}
+
+void BoomComponent::StartCountDown(bool reset) {
+  if (reset) m_TimerCount = 0;
+  ResumeCountDown();
+  Show();
+}
+
+void BoomComponent::Update() {
+  if (!m_IsActiveCountdown || !m_IsTimerRunning) return;
+  m_TimerCount += Time::Delta();
+  Show();
+  if (m_TimerCount > m_Timer) OnTimeExpired();
+}
+
+void BoomComponent::OnContinueGame() {
+  m_TimerCount = std::max(m_TimerCount - GameConst::BonusContinueSeconds, 0.f);
+  StartCountDown(false);
+}
+
+void BoomComponent::OnTimeExpired() {
+  PauseCountDown();
+  EventController::Notify(EventList::InGame::OnBoomExplode);
+}
+
+void BoomComponent::Show() {
+  m_TimerLabel->text = std::to_string(static_cast<int>(std::ceil(std::max(SecondsLeft(), 0.f))));
+  m_RadialTimer->fillAmount = m_Timer > 0 ? Clamp01(SecondsLeft() / m_Timer) : 0;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,34 @@
+#pragma once
+#include "core/base/GameBehaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Vorn {
+
+/// A bomb on a block. It counts only while it is in sight and the level's timer runs.
+class BoomComponent : public GameBehaviour {
+ public:
+  void Build();
+  float Timer() const { return m_Timer; }
+  /// Ignores a value below 0.
+  void SetTimer(float seconds);
+  float SecondsLeft() const { return m_Timer - m_TimerCount; }
+
+  void StartCountDown(bool reset);
+  void ResumeCountDown() { m_IsActiveCountdown = true; }
+  void PauseCountDown() { m_IsActiveCountdown = false; }
+  void Update() override;
+
+ private:
+  void OnContinueGame();
+  void OnTimeExpired();
+  void Show();
+
+  Node* m_Body = nullptr;
+  Image* m_RadialTimer = nullptr;
+  Label* m_TimerLabel = nullptr;
+  float m_Timer = 0, m_TimerCount = 0;
+  bool m_IsActiveCountdown = false, m_IsTimerRunning = false;
+};
+
+}  // namespace Vorn
