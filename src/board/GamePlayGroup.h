@@ -11,6 +11,10 @@ class GamePlayGroup : public GameBehaviour, public IGroup {
   /// The screen on top.
   ScreenUI* GameState() const { return m_GameState; }
   void SetGameState(ScreenUI* screen) { m_GameState = screen; }
+  /// True while nothing covers the in-level screen.
+  bool IsWin() const;
+  /// Builds the board, and sets the timer.
+  void SetNewLevel(int level);
   void SetFinishPlay() { EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN); }
   void LocateGroup() override { Pool::Set(this); }
 

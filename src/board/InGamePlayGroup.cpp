@@ -12,6 +12,7 @@
 #include "core/util/RandomPro.h"
 #include "engine/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "home/popups/PopupNewItem.h"
 
 namespace Vorn {
 namespace {
@@ -84,7 +85,8 @@ float InGamePlayGroup::CameraSizeFor(int rows, int columns) {
   // A tall, narrow board and the first cups at both its ends must fit between the buttons.
   constexpr float QueueRoom = 2, FreeShareOfHeight = 0.64f;
   const float forRows = (rows / 2.f + QueueRoom) * std::sin(glm::radians(CameraPitch)) / FreeShareOfHeight;
-  return std::clamp(std::max(BaseCamSize + (columns - BaseMapWidth) * CamSizePerColumn, forRows), MinCamSize, MaxCamSize);
+  return std::clamp(std::max(BaseCamSize + (columns - BaseMapWidth) * CamSizePerColumn, forRows), MinCamSize,
+                    MaxCamSize);
 }
 
 void InGamePlayGroup::SetupCamara() {
@@ -112,11 +114,11 @@ void InGamePlayGroup::CheckUnlock() {
   screen.HideTutorial();
   for (const HelperData& helper : Config().gameplayConfig.helperDatas) {
     if (!unlock(helper.levelUnlock, EnumName(helper.helperType))) continue;
-    // WIRE(home): PopupNewItem with UnlockIcon(helper.unlockIcon) and helper.addHelperDescription, as a helper
+    UI().GetPopup<PopupNewItem>().Show(UnlockIcon(helper.unlockIcon), helper.addHelperDescription, false);
   }
   for (const SpecialData& special : Config().gameplayConfig.specialDatas) {
     if (!unlock(special.levelUnlock, special.specialName)) continue;
-    // WIRE(home): PopupNewItem with UnlockIcon(special.unlockIcon) and special.textDescription, as a blocker
+    UI().GetPopup<PopupNewItem>().Show(UnlockIcon(special.unlockIcon), special.textDescription, true);
     screen.ShowTutorial(special.textDescription);
   }
 }

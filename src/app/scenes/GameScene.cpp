@@ -1,12 +1,15 @@
 #include "app/scenes/GameScenes.h"
 #include "board/GamePlayGroup.h"
+#include "board/InGamePlayGroup.h"
+#include "board/ui/ScreenInGame.h"
 #include "core/ui/UIGroup.h"
 
 namespace Vorn {
 
 void BuildGameScene(Node& scene) {
   scene.AddChild("GamePlayGroup").Add<GamePlayGroup>();
-  scene.Instantiate<AdditiveUIGroup>();
+  scene.Instantiate<InGamePlayGroup>();
+  scene.Instantiate<AdditiveUIGroup>().GetNode().Instantiate<ScreenInGame>();
 }
 
 }  // namespace Vorn

@@ -1,4 +1,6 @@
 #include "app/scenes/GameScenes.h"
+#include "board/TutorialController.h"
+#include "board/look/BoardTemplates.h"
 #include "core/config/GameConfig.h"
 #include "core/events/EventController.h"
 #include "core/events/ModuleController.h"
@@ -52,6 +54,7 @@ void AddInterface(Node& scene) {
 /// They wake, start and hear events in this order. Whatever loads a record sits here, where the consent gate holds it.
 void AddControllers(Node& scene) {
   const auto config = std::make_shared<GameConfig>(LoadContent<GameConfig>("game.json"));
+  InstallBoardTemplates(*config);
 
   Node& hub = Place<EventController>(scene);
   Place<ServicesController>(hub);
@@ -60,6 +63,7 @@ void AddControllers(Node& scene) {
   Place<SceneController>(hub);
   Place<GameController>(hub);
   Place<NotificationController>(hub);
+  Place<TutorialController>(hub);
   Place<UIController>(hub);
   Place<ProfileController>(hub);
   Place<AdsController>(hub);

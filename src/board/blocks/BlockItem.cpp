@@ -13,7 +13,8 @@ Mesh CupMesh() {
   return Meshes::Lathe({{0.13f, 0}, {0.18f, 0.51f}}, Segments)
       .Add(Meshes::Lathe({{0.194f, 0.5f}, {0.19f, 0.555f}, {0.155f, 0.56f}}, Segments).Painted(Lip))
       .Add(Meshes::Lathe({{0.158f, 0.55f}, {0.1f, 0.585f}, {0, 0.595f}}, Segments))
-      .Add(Meshes::Lathe({{0.024f, 0}, {0.024f, 0.22f}, {0, 0.225f}}, 5).Painted(Lip), {0, 0.57f, 0}, Euler(12, 0, -22));
+      .Add(Meshes::Lathe({{0.024f, 0}, {0.024f, 0.22f}, {0, 0.225f}}, 5).Painted(Lip), {0, 0.57f, 0},
+           Euler(12, 0, -22));
 }
 }  // namespace
 

@@ -133,7 +133,8 @@ void BlockObject::OnFillAllSlot() {
   const float side = board.ClampedCell(from).y < board.columns / 2 ? -1 : 1;
   Sequence(*this)
       .Append(Tweens::Move(*this, from + Vec3(0, GameConst::BlockFlyHeight, 0), LiftSeconds))
-      .Append(Tweens::Move(*this, {from.x + side * FlyDistance, GameConst::BlockFlyHeight, from.z}, GameConst::BlockFlyDuration)
+      .Append(Tweens::Move(*this, {from.x + side * FlyDistance, GameConst::BlockFlyHeight, from.z},
+                           GameConst::BlockFlyDuration)
                   .SetEase(Ease::InQuad))
       .OnComplete([this] { Leave(); });
 }

@@ -15,7 +15,8 @@ std::vector<TilePair> PairsAt(int distanceSquared, const BlockObject& first, con
   std::vector<TilePair> pairs;
   for (const GridTile* from : first.OccupiedTiles())
     for (const GridTile* to : second.OccupiedTiles())
-      if (const Cell d = from->gridPos - to->gridPos; d.x * d.x + d.y * d.y == distanceSquared) pairs.emplace_back(from, to);
+      if (const Cell d = from->gridPos - to->gridPos; d.x * d.x + d.y * d.y == distanceSquared)
+        pairs.emplace_back(from, to);
   return pairs;
 }
 }  // namespace
@@ -55,7 +56,8 @@ void BlockObject::CreateLayerBlock() {
                     .isCapActive = specialInfo.isCapActive,
                     .startCapOn = specialInfo.startCapOn,
                     .timeExplode = specialInfo.timeExplode};
-  m_LayerBlock = Config().gamePrefabs.GetBlockPrefab(shapeType)->Instantiate(*visual->parentLayerBlock).Get<BlockObject>();
+  m_LayerBlock =
+      Config().gamePrefabs.GetBlockPrefab(shapeType)->Instantiate(*visual->parentLayerBlock).Get<BlockObject>();
   m_LayerBlock->m_IsLayerBlock = true;
   m_LayerBlock->m_LayerBox = this;
   m_LayerBlock->Init(record);

@@ -18,7 +18,8 @@ void BlockVisual::Init(const BlockObject& block) {
 
 void BlockVisual::SetupColor() {
   if (m_Block->IsStone()) return;
-  m_Tray.Paint(m_Block->IsLayerBlock() ? TrayMeshes::TwoTone{Models().innerTray} : Models().tray, m_Block->listColor, m_Block->specialInfo.isLayerBox);
+  m_Tray.Paint(m_Block->IsLayerBlock() ? TrayMeshes::TwoTone{Models().innerTray} : Models().tray, m_Block->listColor,
+               m_Block->specialInfo.isLayerBox);
 }
 
 void BlockVisual::SetDirection(Direction direction) {
@@ -58,7 +59,8 @@ void BlockVisual::SetKeyInfo(const KeyLockInfo& info) {
 
 void BlockVisual::SetCapInfo(bool isCap) {
   if (!isCap) return;
-  if (!m_SpecialCap) m_SpecialCap = Config().gameplayConfig.GetCapPrefab(m_Shape)->Instantiate(*parentModels).Get<CapObject>();
+  if (!m_SpecialCap)
+    m_SpecialCap = Config().gameplayConfig.GetCapPrefab(m_Shape)->Instantiate(*parentModels).Get<CapObject>();
   m_SpecialCap->SetColor(m_Block->listColor, m_Block->specialInfo.isLayerBox);
 }
 

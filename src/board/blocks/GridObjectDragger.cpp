@@ -45,7 +45,8 @@ BlockList GridObjectDragger::Remaining() const {
 void GridObjectDragger::Update() {
   if (!IsDragging()) return;
   const BlockList group = Remaining();
-  Vec3 toPointer = GetMousePositionOnPlane(Input::PointerPixel()) + m_MouseOffset - blockObject.GetNode().WorldPosition();
+  Vec3 toPointer =
+      GetMousePositionOnPlane(Input::PointerPixel()) + m_MouseOffset - blockObject.GetNode().WorldPosition();
   for (const BlockObject* block : group) {
     if (block->specialInfo.blockAxis == BlockAxis::Horizontal) toPointer.z = 0;
     if (block->specialInfo.blockAxis == BlockAxis::Vertical) toPointer.x = 0;

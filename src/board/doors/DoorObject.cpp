@@ -124,13 +124,16 @@ void DoorObject::SetLockInfo() {
 
 void DoorObject::CheckUnlockByKey(BlockObject& block) {
   KeyObject* key = block.visual->keyObj;
-  if (m_State != DoorState::Close || m_IsUnlocking || !key || block.specialInfo.keyLockInfo.id != m_DoorData.keyLockInfo.id) return;
+  if (m_State != DoorState::Close || m_IsUnlocking || !key ||
+      block.specialInfo.keyLockInfo.id != m_DoorData.keyLockInfo.id)
+    return;
   m_IsUnlocking = true;
   block.visual->RemoveKey();
   key->GetNode().SetParent(*this);
   key->StopRotate();
 
-  const Vec3 from = key->GetNode().WorldPosition(), lock = m_LockObj->GetNode().WorldPosition(), to(lock.x, from.y, lock.z);
+  const Vec3 from = key->GetNode().WorldPosition(), lock = m_LockObj->GetNode().WorldPosition(),
+             to(lock.x, from.y, lock.z);
   const Vec3 midway = (from + to) / 2.f + Vec3(Random::Global().Range(0, 2), 0, 0);
   Sequence(*this)
       .Append(Tweens::Path(*key, {midway, to}, 0.6f, true).SetEase(Ease::InOutSine))

@@ -13,7 +13,8 @@ Mesh GateMesh() {
   Mesh mesh = Brick({0.44f, 0.36f, 0.74f}, 0.05f);
   for (const float z : {-0.43f, 0.43f}) mesh.Add(Brick({0.52f, 0.44f, 0.16f}, 0.07f).Painted(Ivory), {0, 0, z});
   const Meshes::Outline arrow{{-0.14f, 0}, {0.11f, -0.18f}, {0.11f, 0.18f}};
-  return mesh.Add(Meshes::Flat(Meshes::Offset(arrow, 0.025f), 0.365f).Shaded(0.6f)).Add(Meshes::Flat(arrow, 0.37f).Painted(White));
+  return mesh.Add(Meshes::Flat(Meshes::Offset(arrow, 0.025f), 0.365f).Shaded(0.6f))
+      .Add(Meshes::Flat(arrow, 0.37f).Painted(White));
 }
 }  // namespace
 

@@ -15,7 +15,8 @@ struct BeltModel {
 
   explicit BeltModel(Meshes::Outline path) {
     constexpr float Floor = BoardLook::FloorHeight;
-    const Meshes::Outline rail{{0.49f, Floor}, {0.49f, 0.07f}, {0.46f, 0.12f}, {0.39f, 0.12f}, {0.36f, 0.07f}, {0.36f, BeltHeight}};
+    const Meshes::Outline rail{{0.49f, Floor}, {0.49f, 0.07f}, {0.46f, 0.12f},
+                               {0.39f, 0.12f}, {0.36f, 0.07f}, {0.36f, BeltHeight}};
     Mesh solid = Meshes::Sweep(path, {{0.37f, BeltHeight}, {-0.37f, BeltHeight}}, false).Painted(Belt), soft;
     for (int side = 0; side < 2; ++side, std::ranges::reverse(path)) {
       solid.Add(Meshes::Sweep(path, rail, false));

@@ -51,7 +51,8 @@ BlockObject* GridManager::GetGridTileBlock(Cell cell) const {
 }
 
 bool GridManager::IsTileOccupied(const GridTile& tile, const BlockObject* excluded) const {
-  return std::ranges::any_of(m_BlockObjects, [&](const BlockObject* block) { return block != excluded && block->Holds(tile.gridPos); });
+  return std::ranges::any_of(m_BlockObjects,
+                             [&](const BlockObject* block) { return block != excluded && block->Holds(tile.gridPos); });
 }
 
 bool GridManager::IsTileOccupied(Cell cell, const BlockObject* excluded) const {

@@ -18,7 +18,8 @@ void GridManager::OnUseHammerHelper(BlockObject& block) {
 }
 
 Routine GridManager::SwingHammer(Ref<BlockObject> block) {
-  Config().gameplayConfig.prefabHammer.Instantiate(*m_BlocksParent)
+  Config()
+      .gameplayConfig.prefabHammer.Instantiate(*m_BlocksParent)
       .SetWorldPosition(block->visual->ReferencePoint() - Vec3(0, 0, Hammer::Reach));
   InGame()->OnHammerComplete();
   co_await Seconds(Hammer::SwingSeconds);

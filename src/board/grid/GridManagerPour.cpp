@@ -63,12 +63,14 @@ Routine GridManager::OnBlockArchiveDoor(Ref<BlockObject> target, Ref<DoorObject>
   for (const auto& [slot, cup] : matches) {
     target->FillSlot(slot, *cup);
     cup->GetNode().SetParent(*target);
-    door->RemoveBlockItem(*cup, target->GetSlotInfo(slot)->position, target->Guard([target, slot] { target->SeatCup(slot); }));
+    door->RemoveBlockItem(*cup, target->GetSlotInfo(slot)->position,
+                          target->Guard([target, slot] { target->SeatCup(slot); }));
   }
   if (target->IsFull()) NotifyBlock(EventList::InGame::OnBlockFillAllSlot, *target);
 
   co_await Until([&] {
-    return std::ranges::all_of(matches, [&](const SlotMatch& match) { return target->GetSlotInfo(match.slot)->isSeated; });
+    return std::ranges::all_of(matches,
+                               [&](const SlotMatch& match) { return target->GetSlotInfo(match.slot)->isSeated; });
   });
   if (door->Queue().empty()) door->RemoveModelHolder();
   target->CheckFillAllSlot();

@@ -20,8 +20,14 @@ RimPiece MakePiece(int sideCount) {
     for (int step = 0; step <= 5; ++step) path.push_back(centre + Polar(90.f * (side - 1) + 18.f * step, CornerRadius));
   }
   path.push_back(Polar(90.f * sideCount - 45, std::sqrt(0.5f)));
-  const Meshes::Outline profile{{0.38f, BoardLook::FloorHeight}, {0.38f, 0.1f}, {0.35f, 0.2f}, {0.27f, 0.25f},
-                                {0.11f, 0.25f}, {0.03f, 0.2f}, {0, 0.1f}, {0, -0.05f}};
+  const Meshes::Outline profile{{0.38f, BoardLook::FloorHeight},
+                                {0.38f, 0.1f},
+                                {0.35f, 0.2f},
+                                {0.27f, 0.25f},
+                                {0.11f, 0.25f},
+                                {0.03f, 0.2f},
+                                {0, 0.1f},
+                                {0, -0.05f}};
   return {Share(Meshes::Sweep(path, profile, false)), Share(BoardLook::FloorShadow(path, 0.3f, 0.8f))};
 }
 }  // namespace

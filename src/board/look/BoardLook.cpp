@@ -20,9 +20,15 @@ Material Find(Colors color, Lookup inLevel, std::vector<Material> GameplayConfig
 }
 }  // namespace
 
-Material BlockMaterial(Colors color) { return Find(color, &InGamePlayGroup::GetMaterial, &GameplayConfig::blockMaterials); }
-Material BarrierMaterial(Colors color) { return Find(color, &InGamePlayGroup::GetBarrierMaterial, &GameplayConfig::barrierMaterials); }
-Material KeyLockMaterial(Colors color) { return Find(color, &InGamePlayGroup::GetKeyLockMaterial, &GameplayConfig::keyLockMaterials); }
+Material BlockMaterial(Colors color) {
+  return Find(color, &InGamePlayGroup::GetMaterial, &GameplayConfig::blockMaterials);
+}
+Material BarrierMaterial(Colors color) {
+  return Find(color, &InGamePlayGroup::GetBarrierMaterial, &GameplayConfig::barrierMaterials);
+}
+Material KeyLockMaterial(Colors color) {
+  return Find(color, &InGamePlayGroup::GetKeyLockMaterial, &GameplayConfig::keyLockMaterials);
+}
 
 Mesh Brick(Vec3 size, float radius) {
   return Meshes::Slab(Meshes::RoundedRectangle({size.x, size.z}, radius, 2), size.y, std::min(radius, size.y) / 2);
@@ -37,7 +43,9 @@ Mesh Ring(float radius, float thickness) {
 Mesh Glints(float height) {
   const auto streak = [&](Vec2 size) { return Meshes::Flat(Meshes::RoundedRectangle(size, 0), height); };
   const Quat slant = Euler(0, -45, 0);
-  return Mesh().Add(streak({0.62f, 0.09f}), {-0.12f, 0, 0.12f}, slant).Add(streak({0.4f, 0.04f}), {0.2f, 0, -0.16f}, slant)
+  return Mesh()
+      .Add(streak({0.62f, 0.09f}), {-0.12f, 0, 0.12f}, slant)
+      .Add(streak({0.4f, 0.04f}), {0.2f, 0, -0.16f}, slant)
       .Painted(White.Alpha(0.75f));
 }
 
@@ -52,12 +60,21 @@ Label& AddIceNumber(Node& parent, Vec3 position) {
   Node& canvas = parent.AddChild("IceCanvas");
   canvas.position = position;
   canvas.Add<WorldCanvas>();
-  canvas.AddChild("Chips", At({}, {70, 50})).Add<ParticleSystem>(ParticleSettings{
-      .sprites = {Solid(White, 3)}, .colors = {White, Ice.color}, .burst = 16, .life = {0.4f, 0.7f}, .speed = {120, 300},
-      .size = {10, 22}, .angle = {20, 160}, .spin = {-300, 300}, .gravity = 900});
+  canvas.AddChild("Chips", At({}, {70, 50}))
+      .Add<ParticleSystem>(ParticleSettings{.sprites = {Solid(White, 3)},
+                                            .colors = {White, Ice.color},
+                                            .burst = 16,
+                                            .life = {0.4f, 0.7f},
+                                            .speed = {120, 300},
+                                            .size = {10, 22},
+                                            .angle = {20, 160},
+                                            .spin = {-300, 300},
+                                            .gravity = 900});
   return AddLabel(canvas, "iceNumber", At({}, {100, 90}), "", kit::Outlined(64));
 }
 
-void ChipIce(const Label& number) { number.GetNode().Parent()->GetInChildren<ParticleSystem>(Search::IncludeInactive)->Play(); }
+void ChipIce(const Label& number) {
+  number.GetNode().Parent()->GetInChildren<ParticleSystem>(Search::IncludeInactive)->Play();
+}
 
 }  // namespace Vorn::BoardLook

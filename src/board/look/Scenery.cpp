@@ -46,11 +46,13 @@ Mesh SliceMesh(Color peel, bool hasLeaf) {
   constexpr float Top = 0.24f;
   Mesh mesh = Meshes::Slab(Meshes::Circle(1, 24), Top, 0.06f).Painted(peel);
   mesh.Add(Meshes::Flat(Meshes::Circle(0.87f, 24), Top + 0.01f).Painted(Ivory));
-  const Mesh flesh = Meshes::Flat({{0.13f, 0}, Polar(-16, 0.76f), Polar(-7, 0.8f), Polar(7, 0.8f), Polar(16, 0.76f)}, Top + 0.02f)
-                         .Painted(peel.Lighter(0.2f));
+  const Mesh flesh =
+      Meshes::Flat({{0.13f, 0}, Polar(-16, 0.76f), Polar(-7, 0.8f), Polar(7, 0.8f), Polar(16, 0.76f)}, Top + 0.02f)
+          .Painted(peel.Lighter(0.2f));
   for (int i = 0; i < Segments; ++i) mesh.Add(flesh, {}, Euler(0, 360.f * i / Segments, 0));
   if (hasLeaf)
-    mesh.Add(Meshes::Flat({{0.8f, 0}, {1.1f, -0.3f}, {1.5f, -0.28f}, {1.95f, 0}, {1.5f, 0.28f}, {1.1f, 0.3f}}, 0.1f).Painted(Hex(0x4FC23A)));
+    mesh.Add(Meshes::Flat({{0.8f, 0}, {1.1f, -0.3f}, {1.5f, -0.28f}, {1.95f, 0}, {1.5f, 0.28f}, {1.1f, 0.3f}}, 0.1f)
+                 .Painted(Hex(0x4FC23A)));
   return mesh;
 }
 
@@ -62,10 +64,12 @@ struct Prop {
 
 /// The largest first, while there is room for them.
 const std::vector<Prop>& Props() {
-  static const std::vector<Prop> props{
-      {Share(ParasolMesh(Hex(0xFF6B7D))), 1.45f, 1.9f, 0.25f}, {Share(ParasolMesh(Hex(0x35B1FF))), 1.55f, 2, 0.25f},
-      {Share(SliceMesh(Hex(0xFF9A1F), true)), 0.7f, 1.3f, 0.08f}, {Share(SliceMesh(Hex(0xFFDA2E), true)), 0.6f, 1.15f, 0.08f},
-      {Share(SliceMesh(Hex(0xFF6F6B), false)), 0.52f, 0.8f, 0.08f}, {Share(SliceMesh(Hex(0x6FD63A), false)), 0.48f, 0.75f, 0.08f}};
+  static const std::vector<Prop> props{{Share(ParasolMesh(Hex(0xFF6B7D))), 1.45f, 1.9f, 0.25f},
+                                       {Share(ParasolMesh(Hex(0x35B1FF))), 1.55f, 2, 0.25f},
+                                       {Share(SliceMesh(Hex(0xFF9A1F), true)), 0.7f, 1.3f, 0.08f},
+                                       {Share(SliceMesh(Hex(0xFFDA2E), true)), 0.6f, 1.15f, 0.08f},
+                                       {Share(SliceMesh(Hex(0xFF6F6B), false)), 0.52f, 0.8f, 0.08f},
+                                       {Share(SliceMesh(Hex(0x6FD63A), false)), 0.48f, 0.75f, 0.08f}};
   return props;
 }
 }  // namespace
@@ -86,7 +90,8 @@ void Scenery::Decorate(const GridManager& board, const Camera& camera) {
   for (const DoorObject* door : board.Doors())
     for (const LineObject* piece : door->LineObjects()) taken.emplace_back(piece->GetNode().WorldPosition(), 0.6f);
   for (int row = 0; row < board.rows; ++row)
-    for (int column = 0; column < board.columns; ++column) taken.emplace_back(board.CalculatePosition({row, column}), 1.2f);
+    for (int column = 0; column < board.columns; ++column)
+      taken.emplace_back(board.CalculatePosition({row, column}), 1.2f);
 
   Random random(board.RealLevelData);
   for (const Prop& prop : Props()) {
@@ -95,11 +100,14 @@ void Scenery::Decorate(const GridManager& board, const Camera& camera) {
       const float side = prop.size > 1 ? random.Range(0.38f, 0.48f) : random.Range(0.f, 0.42f);
       const Vec2 share{0.5f + (random.Range(0, 2) ? side : -side), random.Range(0.17f, 0.78f)};
       const Vec3 at = camera.RayThrough(share * Vec2(Screen::Size())).AtHeight(FloorHeight).value();
-      if (std::ranges::any_of(taken, [&](const auto& other) { return glm::distance(other.first, at) < other.second + prop.room; })) continue;
+      if (std::ranges::any_of(
+              taken, [&](const auto& other) { return glm::distance(other.first, at) < other.second + prop.room; }))
+        continue;
       taken.emplace_back(at, prop.room + 0.6f);
       Node& model = AddMesh(*m_Props, "Prop", prop.mesh, {White, 0.15f}, at);
       model.rotation = Euler(0, random.Range(0.f, 360.f), 0);
-      Node& shade = AddMesh(*m_Props, "Shadow", shadow, Material::Shadow(0.25f), at + Vec3(prop.shadowOffset, 0.02f, -prop.shadowOffset));
+      Node& shade = AddMesh(*m_Props, "Shadow", shadow, Material::Shadow(0.25f),
+                            at + Vec3(prop.shadowOffset, 0.02f, -prop.shadowOffset));
       model.scale = shade.scale = Vec3(prop.size);
       break;
     }

@@ -76,7 +76,8 @@ Mesh DeckMesh(ShapeTypes shape, const Outline& edge, float slotOffset, float hol
   Mesh mesh;
   for (const Cell cell : ShapeOffsets(shape)) {
     for (const Vec2 corner : SlotCorners) {
-      const Vec2 quarter = Ground(CellCentre(cell)) + corner * 0.25f, hole = Ground(CellCentre(cell)) + corner * slotOffset;
+      const Vec2 quarter = Ground(CellCentre(cell)) + corner * 0.25f,
+                 hole = Ground(CellCentre(cell)) + corner * slotOffset;
       const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
       for (const Vec2 way : Meshes::Circle(1, Segments)) {
         const Vec2 onSquare = quarter + way * (0.25f / std::max(std::abs(way.x), std::abs(way.y)));
@@ -98,10 +99,12 @@ int SlotCount(ShapeTypes shape) { return static_cast<int>(ShapeOffsets(shape).si
 Mesh TrayMesh(ShapeTypes shape, bool isInner) {
   const Style& style = isInner ? Inner : Outer;
   const Outline outline = Trace(shape, style.inset);
-  Mesh mesh = Meshes::Sweep(outline, {{0, 0}, {0, 0.29f}, {-0.015f, 0.345f}, {-0.04f, Height}, {-0.075f, Deck - 0.005f}});
+  Mesh mesh =
+      Meshes::Sweep(outline, {{0, 0}, {0, 0.29f}, {-0.015f, 0.345f}, {-0.04f, Height}, {-0.075f, Deck - 0.005f}});
   mesh.Add(DeckMesh(shape, Meshes::Offset(outline, -0.03f), style.slotOffset, style.socketRadius, Deck));
   const float floor = Deck - style.socketDepth, floorRadius = style.socketRadius * 0.8f;
-  const Mesh socket = Meshes::Lathe({{style.socketRadius, Deck}, {floorRadius, floor}}).Shaded(0.72f)
+  const Mesh socket = Meshes::Lathe({{style.socketRadius, Deck}, {floorRadius, floor}})
+                          .Shaded(0.72f)
                           .Add(Meshes::Flat(Meshes::Circle(floorRadius), floor).Shaded(0.6f));
   for (int slot = 0; slot < SlotCount(shape); ++slot) mesh.Add(socket, SlotCentre(shape, slot, isInner));
   return mesh;
@@ -114,7 +117,9 @@ TwoTone Divide(ShapeTypes shape, const Mesh& mesh) {
   for (int slot = 0; slot < SlotCount(shape); ++slot) slots.push_back(Ground(SlotCentre(shape, slot, false)));
   Mesh halves[] = {{mesh.vertices}, {mesh.vertices}};
   for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
-    const Vec2 centre = Ground(mesh.vertices[corner[0]].position + mesh.vertices[corner[1]].position + mesh.vertices[corner[2]].position) / 3.f;
+    const Vec2 centre = Ground(mesh.vertices[corner[0]].position + mesh.vertices[corner[1]].position +
+                               mesh.vertices[corner[2]].position) /
+                        3.f;
     const auto nearest = std::ranges::min_element(slots, {}, [&](Vec2 slot) { return glm::distance(slot, centre); });
     auto& indices = halves[colors[nearest - slots.begin()] == Colors::Blue].indices;
     indices.insert(indices.end(), corner, corner + 3);
@@ -131,7 +136,8 @@ Mesh LidMesh(ShapeTypes shape) {
     for (const int side : {-1, 1}) {
       const float length = Has(cells, cell + Cell(0, side)) ? 0.5f : 0.41f;
       for (const float z : {-0.33f, -0.11f, 0.11f, 0.33f})
-        mesh.Add(Meshes::Sweep({{0, 0}, {side * length, 0}}, {{0.095f, 0}, {0.05f, 0.04f}, {-0.05f, 0.04f}, {-0.095f, 0}}, false),
+        mesh.Add(Meshes::Sweep({{0, 0}, {side * length, 0}},
+                               {{0.095f, 0}, {0.05f, 0.04f}, {-0.05f, 0.04f}, {-0.095f, 0}}, false),
                  CellCentre(cell) + Vec3(0, Top, z));
     }
   }
@@ -143,7 +149,8 @@ Mesh LidFrame(ShapeTypes shape) {
   Mesh mesh = Meshes::Sweep(outline, {{0, 0.26f}, {0, 0.42f}, {-0.02f, 0.45f}, {-0.07f, 0.45f}, {-0.085f, Deck}});
   const auto cells = ShapeOffsets(shape);
   for (const Cell cell : cells)
-    if (!Has(cells, cell + Cell(-1, 0))) mesh.Add(BoardLook::Brick({0.62f, 0.14f, 0.17f}), CellCentre(cell) + Vec3(0, 0.38f, 0.42f));
+    if (!Has(cells, cell + Cell(-1, 0)))
+      mesh.Add(BoardLook::Brick({0.62f, 0.14f, 0.17f}), CellCentre(cell) + Vec3(0, 0.38f, 0.42f));
   return mesh;
 }
 
@@ -153,11 +160,14 @@ Mesh StoneMesh(ShapeTypes shape) {
     Vec3 size;
     float shade;
   };
-  constexpr Rock Rocks[] = {{{-0.18f, 0.23f}, {0.56f, 0.4f, 0.45f}, 1.1f}, {{0.29f, 0.23f}, {0.35f, 0.33f, 0.45f}, 0.92f},
-                            {{-0.28f, -0.23f}, {0.37f, 0.31f, 0.45f}, 0.88f}, {{0.19f, -0.23f}, {0.54f, 0.38f, 0.45f}, 1.04f}};
+  constexpr Rock Rocks[] = {{{-0.18f, 0.23f}, {0.56f, 0.4f, 0.45f}, 1.1f},
+                            {{0.29f, 0.23f}, {0.35f, 0.33f, 0.45f}, 0.92f},
+                            {{-0.28f, -0.23f}, {0.37f, 0.31f, 0.45f}, 0.88f},
+                            {{0.19f, -0.23f}, {0.54f, 0.38f, 0.45f}, 1.04f}};
   Mesh mesh;
   for (const Cell cell : ShapeOffsets(shape))
-    for (const Rock& rock : Rocks) mesh.Add(BoardLook::Brick(rock.size, 0.13f).Shaded(rock.shade), CellCentre(cell) + Lifted(rock.at, 0));
+    for (const Rock& rock : Rocks)
+      mesh.Add(BoardLook::Brick(rock.size, 0.13f).Shaded(rock.shade), CellCentre(cell) + Lifted(rock.at, 0));
   return mesh;
 }
 
@@ -195,9 +205,11 @@ Mesh ArrowMesh(const std::vector<Cell>& cells, Vec3 centre, bool isVertical) {
   from -= 0.38f;
   to += 0.38f;
   constexpr float Head = 0.27f, Barb = 0.21f, Shaft = 0.06f;
-  const Outline outline{{from, 0}, {from + Head, -Barb}, {from + Head, -Shaft}, {to - Head, -Shaft}, {to - Head, -Barb},
-                        {to, 0}, {to - Head, Barb}, {to - Head, Shaft}, {from + Head, Shaft}, {from + Head, Barb}};
-  const Mesh flat = Meshes::Flat(Meshes::Offset(outline, 0.04f), 0.6f).Painted(Hex(0x4A2410)).Add(Meshes::Flat(outline, 0.61f));
+  const Outline outline{
+      {from, 0}, {from + Head, -Barb}, {from + Head, -Shaft}, {to - Head, -Shaft},  {to - Head, -Barb},
+      {to, 0},   {to - Head, Barb},    {to - Head, Shaft},    {from + Head, Shaft}, {from + Head, Barb}};
+  const Mesh flat =
+      Meshes::Flat(Meshes::Offset(outline, 0.04f), 0.6f).Painted(Hex(0x4A2410)).Add(Meshes::Flat(outline, 0.61f));
   return Mesh().Add(flat, centre, turn);
 }
 

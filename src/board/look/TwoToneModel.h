@@ -15,7 +15,8 @@ struct TwoToneModel {
     const bool isSplit = colors.size() > 1 && !isLayerBox;
     renderers[0]->mesh = isSplit ? meshes.halves[0] : meshes.whole;
     renderers[1]->mesh = isSplit ? meshes.halves[1] : nullptr;
-    for (std::size_t i = 0; i < std::min(colors.size(), renderers.size()); ++i) renderers[i]->material = BoardLook::BlockMaterial(colors[i]);
+    for (std::size_t i = 0; i < std::min(colors.size(), renderers.size()); ++i)
+      renderers[i]->material = BoardLook::BlockMaterial(colors[i]);
   }
 };
 

@@ -9,14 +9,16 @@ Mesh PostsMesh() {
   const Mesh post = Meshes::Lathe({{0.15f, -0.15f}, {0.15f, 0.24f}, {0.11f, 0.29f}, {0, 0.3f}}, 12)
                         .Add(Meshes::Lathe({{0.155f, 0.04f}, {0.155f, 0.15f}}, 12).Painted(BoardLook::Ivory));
   Mesh mesh;
-  for (const Vec2 at : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) mesh.Add(post, Vec3(at.x, 0, at.y) * 0.22f);
+  for (const Vec2 at : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+    mesh.Add(post, Vec3(at.x, 0, at.y) * 0.22f);
   for (const float turn : {45.f, -45.f})
     mesh.Add(BoardLook::Brick({0.6f, 0.08f, 0.1f}, 0.02f).Painted(BoardLook::Ivory), {0, 0.2f, 0}, Euler(0, turn, 0));
   return mesh;
 }
 
 Mesh PlateMesh() {
-  return BoardLook::Brick({0.94f, 0.02f, 0.94f}, 0.14f).Add(Meshes::Flat(Meshes::RoundedRectangle(Vec2(0.82f), 0.1f), 0.024f).Painted(BoardLook::Ink));
+  return BoardLook::Brick({0.94f, 0.02f, 0.94f}, 0.14f)
+      .Add(Meshes::Flat(Meshes::RoundedRectangle(Vec2(0.82f), 0.1f), 0.024f).Painted(BoardLook::Ink));
 }
 }  // namespace
 
@@ -50,7 +52,9 @@ void BarrierObject::Start() {
 
 void BarrierObject::OnEnterDrag(const BlockList& group) {
   m_IsDragUnderWay = true;
-  if (std::ranges::none_of(group, [&](const BlockObject* block) { return std::ranges::count(block->listColor, m_Color); })) return;
+  if (std::ranges::none_of(group,
+                           [&](const BlockObject* block) { return std::ranges::count(block->listColor, m_Color); }))
+    return;
   ClearOccupiedTiles();
   SetActiveBlock(false);
 }

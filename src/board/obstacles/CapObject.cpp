@@ -19,7 +19,9 @@ void CapObject::Build(ShapeTypes shape) {
   m_Lid.Build(slats);
 }
 
-void CapObject::SetColor(const std::vector<Colors>& colors, bool isLayerBox) { m_Lid.Paint(TrayMeshes::For(type).lid, colors, isLayerBox); }
+void CapObject::SetColor(const std::vector<Colors>& colors, bool isLayerBox) {
+  m_Lid.Paint(TrayMeshes::For(type).lid, colors, isLayerBox);
+}
 
 Tween CapObject::MoveWithLid(Node& node, float height, bool isOpen, bool animate) {
   return Tweens::MoveAxis(node, 1, height, animate ? MoveSeconds : 0).SetEase(isOpen ? Ease::InBack : Ease::OutBack);

@@ -30,10 +30,11 @@ void AddBones(Node& rig) {
 }  // namespace
 
 void Hammer::Build() {
-  const RigClip swing{0.7f,
-                      {{"Shoulder", Channel::Scale, {{0, 0}, {0.18f, 1, Ease::OutBack}}},
-                       {"Arm", Channel::TurnX, {{0, -30}, {0.36f, -95}, {SwingSeconds, 0, Ease::InCubic}, {0.7f, -18, Ease::OutQuad}}}},
-                      {{SwingSeconds, "OnHammerDown"}}};
+  const RigClip swing{
+      0.7f,
+      {{"Shoulder", Channel::Scale, {{0, 0}, {0.18f, 1, Ease::OutBack}}},
+       {"Arm", Channel::TurnX, {{0, -30}, {0.36f, -95}, {SwingSeconds, 0, Ease::InCubic}, {0.7f, -18, Ease::OutQuad}}}},
+      {{SwingSeconds, "OnHammerDown"}}};
   Rig& rig = AddRig(*this, "Rig", {}, {AddBones, {{"Swing", swing}}});
   rig.onEvent.Connect(*this, [this](const std::string&) { OnHammerDown(); });
   rig.Play("Swing", false, [this] { ScaleOff(); });
@@ -46,6 +47,8 @@ void Hammer::OnHammerDown() {
   Tweens::Punch(camera, Tweens::Property::Rotation, {0, -1, 0}, 0.1f);
 }
 
-void Hammer::ScaleOff() { Tweens::Scale(*this, 0, 0.25f).OnComplete([this] { DestroyHammer(); }); }
+void Hammer::ScaleOff() {
+  Tweens::Scale(*this, 0, 0.25f).OnComplete([this] { DestroyHammer(); });
+}
 
 }  // namespace Vorn

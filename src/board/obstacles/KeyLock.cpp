@@ -21,8 +21,11 @@ Mesh KeyMesh() {
 }
 
 Mesh LockBodyMesh() {
-  const Mesh keyhole = Meshes::Flat(Meshes::Circle(0.075f, 10)).Add(Meshes::Flat({{-0.06f, -0.17f}, {0.06f, -0.17f}, {0, 0.05f}}));
-  return Mesh().Add(Brick({0.74f, 0.18f, 0.6f}, 0.16f).Painted(Brass)).Add(Brick({0.58f, 0.22f, 0.45f}, 0.1f))
+  const Mesh keyhole =
+      Meshes::Flat(Meshes::Circle(0.075f, 10)).Add(Meshes::Flat({{-0.06f, -0.17f}, {0.06f, -0.17f}, {0, 0.05f}}));
+  return Mesh()
+      .Add(Brick({0.74f, 0.18f, 0.6f}, 0.16f).Painted(Brass))
+      .Add(Brick({0.58f, 0.22f, 0.45f}, 0.1f))
       .Add(keyhole.Painted(Ink), {0, 0.23f, 0.04f});
 }
 
@@ -51,8 +54,9 @@ void LockObj::Build() {
     AddOutline(*m_Renderer);
     AddOutline(AddMesh(rig, "Shackle", shackle, {Steel, 0.6f}, {0, 0.09f, 0.36f}));
   };
-  const RigClip unlock{0.3f, {{"Shackle", Channel::Z, {{0, 0}, {0.15f, 0.16f, Ease::OutBack}}},
-                              {"Body", Channel::TurnY, {{0, 0}, {0.1f, 12}, {0.3f, 0}}}}};
+  const RigClip unlock{0.3f,
+                       {{"Shackle", Channel::Z, {{0, 0}, {0.15f, 0.16f, Ease::OutBack}}},
+                        {"Body", Channel::TurnY, {{0, 0}, {0.1f, 12}, {0.3f, 0}}}}};
   m_Animator = &AddRig(*this, "Rig", {}, {bones, {{"Unlock", unlock}}});
 }
 

@@ -6,7 +6,8 @@
 
 namespace Vorn {
 
-std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::vector<Colors>& queue, bool stopAtFirstMiss) {
+std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::vector<Colors>& queue,
+                             bool stopAtFirstMiss) {
   std::vector<std::optional<Colors>> slots(freeSlots.begin(), freeSlots.end());
   std::vector<Match> matches;
   for (int cup = 0; cup < std::ssize(queue); ++cup) {
@@ -30,7 +31,8 @@ int PartOfRow(const std::vector<int>& splitRows, int row) {
   return static_cast<int>(std::ranges::lower_bound(splitRows, row) - splitRows.begin());
 }
 
-std::vector<int> HammerDoorOrder(const std::vector<DoorSupply>& doors, int blockPart, const std::vector<Colors>& wanted) {
+std::vector<int> HammerDoorOrder(const std::vector<DoorSupply>& doors, int blockPart,
+                                 const std::vector<Colors>& wanted) {
   std::vector<int> order(doors.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [&](int index) {

@@ -14,7 +14,8 @@ struct Match {
 };
 
 /// Gives each cup, front first, the first free slot of its colour.
-std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::vector<Colors>& queue, bool stopAtFirstMiss);
+std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::vector<Colors>& queue,
+                             bool stopAtFirstMiss);
 
 /// The queue index of the first cup of any of those colours, or NoMatchingCup.
 int NearestCup(const std::vector<Colors>& queue, const std::vector<Colors>& wanted);
@@ -27,6 +28,7 @@ struct DoorSupply {
   std::vector<Colors> queue;
 };
 /// The indices of the doors, in the order in which a hammer draws on them.
-std::vector<int> HammerDoorOrder(const std::vector<DoorSupply>& doors, int blockPart, const std::vector<Colors>& wanted);
+std::vector<int> HammerDoorOrder(const std::vector<DoorSupply>& doors, int blockPart,
+                                 const std::vector<Colors>& wanted);
 
 }  // namespace Vorn

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "board/GamePlayGroup.h"
+#include "board/ui/ScreenInGame.h"
 #include "core/base/Locator.h"
 #include "core/config/HybridConfig.h"
 #include "core/events/EventController.h"
@@ -47,7 +48,7 @@ void GameController::BehaviourPauseApp(bool isPause) {
 
 void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
   if (gameEvent == EventList::GamePlay::NEW_GAME)
-    OnNewGame();
+    OnNewGame(param);
   else if (gameEvent == EventList::Service::COUNT_ONE_SEC)
     UpdateTimeLifePerSec();
   else if (gameEvent == EventList::GamePlay::LEVEL_WIN)
@@ -93,16 +94,26 @@ void GameController::UpdateTimeLifePerSec() {
   HybridData::RaiseUpdate(ResourceType::Live);
 }
 
-void GameController::OnNewGame() {
+void GameController::OnNewGame(const EventParam& param) {
   PlayerSecret& player = PlayerData();
   PushPlayLevelEvent();
   Game().SetTimeStartLevel();
   player.flagCheckTryWins = std::max(player.flagCheckTryWins, player.level);
-  m_IsPlayWithUnlimitedLives = player.IsUnLimitedLives();
-  if (!m_IsPlayWithUnlimitedLives) {
-    if (!player.IsNotFullLives()) Wallet().timeRefillLeft = HybridConfig().lifeConfig.timeRefill;
-    Wallet().AddResource(ResourceType::Live, -1);
-  }
+  // A replay before the first drop goes on with the life that was already paid.
+  if (const bool* costsLife = std::any_cast<bool>(&param.p0); !costsLife || *costsLife) TakeLife();
+  GamePlay().SetNewLevel(player.level);
+}
+
+void GameController::TakeLife() {
+  PlayerSecret& player = PlayerData();
+  m_IsLifeTaken = !player.IsUnLimitedLives() && !player.IsOutOfLives();
+  if (!m_IsLifeTaken) return;
+  if (!player.IsNotFullLives()) Wallet().timeRefillLeft = HybridConfig().lifeConfig.timeRefill;
+  Wallet().AddResource(ResourceType::Live, -1);
+}
+
+void GameController::GiveBackLife() {
+  if (std::exchange(m_IsLifeTaken, false)) Wallet().AddResource(ResourceType::Live, 1);
 }
 
 void GameController::PushPlayLevelEvent() {
@@ -139,13 +150,14 @@ void GameController::OnGameOver(bool isWin) {
   Game().SetTimeEndLevel();
   if (isWin) {
     UI().ShowPopup<PopupWinAnimation>();
-    if (!m_IsPlayWithUnlimitedLives) Wallet().AddResource(ResourceType::Live, 1);
+    GiveBackLife();
     PlayerData().AddLevel();
   } else {
     UI().ShowPopup<PopupLevelLose>();
   }
-  // WIRE(board): a loss is "bomb" when ScreenInGame's TimeUpType is Bomb
-  Services().PushEvent(TrackingEvent::LevelDetail(isWin ? "win" : "time"));
+  const ScreenInGame* screen = Locator::Game::ScreenInGame();
+  const bool isBomb = screen && screen->GetTimeUpType() == TimeUpType::Bomb;
+  Services().PushEvent(TrackingEvent::LevelDetail(isWin ? "win" : isBomb ? "bomb" : "time"));
   EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 

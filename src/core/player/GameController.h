@@ -10,13 +10,17 @@ class GameController : public Controller<GameController>, public IEventPauseApp 
   void BehaviourPauseApp(bool isPause) override;
   void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
+  /// Returns the life that this level's start took, if it took one.
+  void GiveBackLife();
+
   /// Calls back after the end of `frameWait` + 1 frames.
   static Routine Loading(int frameWait, Action callback);
 
  private:
   void UpdateTimeLeftApplicationResume();
   void UpdateTimeLifePerSec();
-  void OnNewGame();
+  void OnNewGame(const EventParam& param);
+  void TakeLife();
   void PushPlayLevelEvent();
   void OnWin();
   void OnLose();
@@ -25,7 +29,7 @@ class GameController : public Controller<GameController>, public IEventPauseApp 
   /// The levels and interstitial counts that the event table has a milestone event for.
   std::vector<int> m_ListLevelAdjust, m_ListLevelFirstTimeAdjust, m_ListEventInterAdjust;
   bool m_IsUpdateTimeResume = false;
-  bool m_IsPlayWithUnlimitedLives = false;
+  bool m_IsLifeTaken = false;
 };
 
 }  // namespace Vorn

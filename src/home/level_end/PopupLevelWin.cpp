@@ -1,5 +1,7 @@
 #include "home/level_end/PopupLevelWin.h"
 
+#include "board/ui/PopupTimeUp.h"
+#include "core/base/Pool.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConst.h"
 #include "core/events/EventController.h"
@@ -57,7 +59,7 @@ void PopupLevelWin::SetButtonsShown(bool isShown) {
 void PopupLevelWin::Present() {
   SetButtonsShown(true);
   // WIRE(liveops): OnEndShow() on the PiggyBankEndGame, which belongs in rewardRow
-  // WIRE(board): ForceHide() on the cached PopupTimeUp
+  if (auto* timeUp = Pool::Find<PopupTimeUp>()) timeUp->ForceHide();
   SetActive(animPerfect, true);
   animPerfect->Play("animation");
 }

@@ -1,13 +1,16 @@
 #include "home/popups/LevelPause.h"
 
+#include "board/ui/ScreenInGame.h"
+#include "core/base/Locator.h"
+
 namespace Vorn {
 
 void LevelPause::Begin() {
-  // WIRE(board): m_Paused = Locator::Game::ScreenInGame() when it exists and its PauseGame() says true
+  if (ScreenInGame* screen = Locator::Game::ScreenInGame(); screen && screen->PauseGame()) m_Paused = screen;
 }
 
 void LevelPause::End() {
-  // WIRE(board): SetPlaying(true) on m_Paused when it is alive, and forget it
+  if (ScreenInGame* screen = std::exchange(m_Paused, nullptr)) screen->SetPlaying(true);
 }
 
 }  // namespace Vorn

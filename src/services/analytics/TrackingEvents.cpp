@@ -1,5 +1,10 @@
 #include "services/analytics/TrackingEvents.h"
 
+#include "board/GamePlayGroup.h"
+#include "board/InGamePlayGroup.h"
+#include "board/ui/ScreenInGame.h"
+#include "core/base/Locator.h"
+#include "core/config/GameConst.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "monetization/segments/UserSegmentController.h"
@@ -18,15 +23,18 @@ AnalyticParams ResultLevel::GetParams() const {
 }
 
 AnalyticParams GameOver::GetParams() const {
-  // WIRE(board): "result" is DataGamePlay().IsWin()
-  return ResultLevel::GetParams();
+  return ResultLevel::GetParams().With({{"result", GameAccess::GamePlay().IsWin()}});
 }
 
 LevelDetail::LevelDetail(std::string result)
     : m_Result(std::move(result)),
       m_CurrentSegment(CurrentSegment()),
       m_Time(static_cast<float>(DataGame().TimeFinishLevel())) {
-  // WIRE(board): m_MoveCount, and m_TimeInGame from the level's time, the continues bought and ScreenInGame's playTimer
+  const InGamePlayGroup* level = GameAccess::InGame();
+  if (!level) return;
+  m_MoveCount = level->moveCount;
+  m_TimeInGame = level->CurrentLevel().time + GameConst::BonusContinueSeconds * level->timeContinue -
+                 Locator::Game::ScreenInGame()->TimeRemain();
 }
 
 AnalyticParams LevelDetail::GetParams() const {
