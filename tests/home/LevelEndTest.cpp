@@ -2,6 +2,7 @@
 #include "home/level_end/PopupLevelLose.h"
 #include "home/level_end/PopupLevelWin.h"
 #include "home/level_end/PopupWinAnimation.h"
+#include "support/fixtures/Sandbox.h"
 
 namespace Vorn {
 namespace {
@@ -11,6 +12,13 @@ struct LevelEnd : HomeTest {
     auto& popup = UI().ShowPopup<PopupLevelWin>();
     Wait(0.35);
     return popup;
+  }
+  void BootWithAnInterstitialDue() {
+    options.player = R"({"level": 8})";
+    Boot();
+    Sandbox::WaitForAdsLoaded(*this);
+    GetClock().Advance(100);
+    Frames();
   }
 };
 
@@ -64,6 +72,37 @@ TEST_F(LevelEnd, TheHardLookBelongsToTheLevelThatWasPlayed) {
   EXPECT_TRUE(looksHard(UI().ShowPopup<PopupLevelLose>()));
   EXPECT_TRUE(looksHard(ShowWinOf(10)));
   EXPECT_FALSE(looksHard(UI().ShowPopup<PopupLevelLose>()));
+}
+
+// A phone's ad takes a moment to cover the screen, so these press the buttons behind it.
+TEST_F(LevelEnd, PressesWhileAnAdIsPendingPayOnlyOnce) {
+  for (const auto& [first, pay] : {std::pair{"btnNext", 40}, {"btnGetX2", 80}}) {
+    BootWithAnInterstitialDue();
+    const int before = Gold();
+    const PopupLevelWin& popup = ShowWinOf(8);
+    Tap(first);
+    ASSERT_TRUE(Sandbox::IsAdShowing());
+    popup.btnGetX2->onClick.Emit();
+    popup.GetNode().Find(first)->Get<Button>()->onClick.Emit();
+    Sandbox::SitThroughAd(*this);
+    Wait(2);
+    EXPECT_EQ(Gold() - before, pay) << first;
+    Quit();
+  }
+}
+
+TEST_F(LevelEnd, PressesWhileARetryIsPendingStartOnlyOneLevel) {
+  BootWithAnInterstitialDue();
+  const int &starts = CountOf(EventList::GamePlay::NEW_GAME), &homecomings = CountOf(EventList::GamePlay::GO_HOME);
+  const auto& popup = UI().ShowPopup<PopupLevelLose>();
+  Wait(0.35);
+  Tap("btnRetry");
+  for (Button* button : {popup.btnRetry, popup.btnClose}) button->onClick.Emit();
+  Sandbox::SitThroughAd(*this);
+  Wait(2);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(homecomings, 0);
+  EXPECT_EQ(Lives(), 4);
 }
 
 TEST(LevelEndStrips, OnlyTheLowestPriorityShowsWhateverTheOrder) {

@@ -22,6 +22,20 @@ TEST_F(Popups, ARefillAtHomeChargesOnceAndStartsNoLevel) {
   EXPECT_THAT(Screens(), ElementsAre("ScreenMainSmoothSwitchTab"));
 }
 
+TEST_F(Popups, ARefillWithoutTheGoldOpensTheShopAndSpendsNothing) {
+  options.player = R"({"hybridData": {"DictResource": {"Gold": 899, "Live": 2}, "timeRefillLeft": 600}})";
+  Boot();
+  Open("btnLive", "PopupMoreLive");
+  Open("m_BtnRefill", "PopupQuickShop");
+  EXPECT_EQ(Gold(), 899);
+  CloseWith("btnClose");
+
+  Wallet().AddResource(ResourceType::Gold, 1);
+  Tap("m_BtnRefill");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(Popups, TheLivesPopupClosesByItselfWhenTheLastLifeComesBack) {
   options.player = R"({"hybridData": {"DictResource": {"Live": 4}, "timeRefillLeft": 5}})";
   Boot();
