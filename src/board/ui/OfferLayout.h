@@ -5,7 +5,7 @@
 namespace Vorn::OfferLayout {
 
 /// High enough to leave room for the pack carousel underneath.
-inline constexpr float PanelHeight = 1080, PanelY = 250, CarouselY = -560;
+inline constexpr float PanelHeight = 1080, PanelY = 250;
 
 /// Rays and sparkles for a picture, which goes under the result.
 Node& AddSpotlight(Node& parent, float y);

@@ -7,6 +7,8 @@
 #include "core/player/HybridData.h"
 #include "core/ui/UIGroup.h"
 #include "kit/Gauges.h"
+#include "monetization/shop/TabShop.h"
+#include "monetization/shop/UIIapScroller.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -22,7 +24,7 @@ void PopupAddHelper::Build() {
   Node& well = AddImage(*mainPanel, "Well", At({0, -120}, {780, 190}), kit::Well());
   m_TextDescription = &AddLabel(well, "textDescription", Stretch(26), "", kit::Ink(48).Wrapped());
   btnBuy = &OfferLayout::AddPriceButton(*mainPanel, "btnBuy", -360, "Buy", m_TextGold);
-  // WIRE(monetization): the pack carousel, at OfferLayout::CarouselY
+  mainPanel->Instantiate<UIIapScroller>();
 }
 
 void PopupAddHelper::Start() {
@@ -42,7 +44,7 @@ void PopupAddHelper::Show(ResourceType helperType) {
 
 void PopupAddHelper::OnClickBuy() {
   if (!Wallet().TryUse(ResourceType::Gold, Price())) {
-    // WIRE(monetization): UI().ShowPopup<PopupQuickShop>()
+    UI().ShowPopup<PopupQuickShop>();
     return;
   }
   Services().PushEvent(TrackingEvent::GoldOut(Price(), "helper"));

@@ -8,6 +8,8 @@
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 #include "kit/Icons.h"
+#include "monetization/shop/TabShop.h"
+#include "monetization/shop/UIIapScroller.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -27,7 +29,7 @@ void PopupTimeUp::Build() {
 
   btnContinue = &OfferLayout::AddPriceButton(*mainPanel, "btnContinue", -220, "Continue", m_TextGold);
   btnGiveUp = &kit::AddButton(*mainPanel, "btnGiveUp", At({0, -400}, {420, 120}), kit::Red, "Give Up");
-  // WIRE(monetization): the pack carousel, at OfferLayout::CarouselY
+  mainPanel->Instantiate<UIIapScroller>();
 }
 
 void PopupTimeUp::Start() {
@@ -48,7 +50,7 @@ void PopupTimeUp::Show(int continueGold, TimeUpType timeUpType) {
 
 void PopupTimeUp::OnClickContinue() {
   if (!Wallet().TryUse(ResourceType::Gold, m_ContinueGold)) {
-    // WIRE(monetization): UI().ShowPopup<PopupQuickShop>()
+    UI().ShowPopup<PopupQuickShop>();
     return;
   }
   Services().PushEvent(TrackingEvent::GoldOut(m_ContinueGold, "continue"));

@@ -15,6 +15,7 @@
 #include "home/popups/PopupConfirm.h"
 #include "home/popups/PopupMoreLive.h"
 #include "home/popups/PopupSetting.h"
+#include "monetization/segments/UserSegmentController.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -68,8 +69,7 @@ void ScreenInGame::StartNewLevel(int level) {
   m_LoseCount = 0;
   const int time = GetTimeLoop(Config().GetLevelData(level).time, level,
                                static_cast<int>(Config().LevelConfig().listLevelData.size()));
-  // WIRE(monetization): less UserSegmentController's TimeGameIncreaseBySegment(time)
-  SetTimer(time);
+  SetTimer(time - UserSegmentController::Instance()->TimeGameIncreaseBySegment(time));
   UpdateLevelText(level);
   SetGameStarted(false);
   CheckHardLevel(level);
@@ -94,7 +94,7 @@ void ScreenInGame::Update() {
 
 void ScreenInGame::FollowBanner(bool isWanted) {
   if (std::exchange(m_IsShowBanner, isWanted) == isWanted) return;
-  // WIRE(monetization): UI().SafeActiveAds(isWanted)
+  UI().SafeActiveAds(isWanted);
 }
 
 void ScreenInGame::SetTimer(float time) {
@@ -177,10 +177,8 @@ void ScreenInGame::ConfirmLeaving(std::string action, Action leave) {
                                        const Action leaveUnlessOver = Guard([this, leave] {
                                          if (!m_IsOver) leave();
                                        });
-                                       // WIRE(monetization):
-                                       // Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), leaveUnlessOver,
-                                       // {}, "exit")
-                                       leaveUnlessOver();
+                                       Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), leaveUnlessOver, {},
+                                                                           "exit");
                                      }));
 }
 
