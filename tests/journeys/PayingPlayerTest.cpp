@@ -22,8 +22,8 @@ TEST_F(PayingPlayer, BuysGoldWhenTimeIsUpAndPlaysOn) {
   BootAt(9);
   Wallet().SetResource(ResourceType::Gold, 0);
   Play(3);
-  EXPECT_TRUE(Sandbox::IsBannerShowing());
   StartTheClock();
+  EXPECT_TRUE(Sandbox::IsBannerShowing());
   WaitForScreen("PopupTimeUp");
   EXPECT_FALSE(Sandbox::IsBannerShowing());
   EXPECT_TRUE(CanTap("4.99 USD")) << "the carousel";
