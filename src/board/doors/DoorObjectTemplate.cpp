@@ -35,6 +35,9 @@ void DoorObject::Build() {
   static const SharedMesh gate = Share(GateMesh());
   m_Facing = &GetNode().AddChild("Facing");
   m_DoorRenderer = &AddMesh(*m_Facing, "ModelHolder", gate, {Steel}, {GateX, 0, 0});
+  // So that a white gate stands out from the rim.
+  m_DoorRenderer->outlineWidth = 0.03f;
+  m_DoorRenderer->outlineColor = Ink;
   m_ModelHolder = &m_DoorRenderer->GetNode();
   m_DoorIceObj = &m_Facing->Instantiate<DoorIceObj>();
   m_DoorIceObj->GetNode().position = {GateX + 0.2f, -0.2f, 0};

@@ -57,17 +57,17 @@ Outline Trace(ShapeTypes shape, float inset) {
   return rounded;
 }
 
-/// Where the way from `inside` to `target` first meets the outline, or the target.
-Vec2 StopAt(const Outline& outline, Vec2 inside, Vec2 target) {
-  float share = 1;
+/// The point itself when it lies inside the outline, and otherwise the nearest one on it.
+Vec2 KeepInside(const Outline& outline, Vec2 point) {
+  Vec2 nearest = outline.front();
+  bool isInside = false;
   for (std::size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i], way = target - inside, gap = outline[i] - inside;
-    const float slant = Cross(way, edge);
-    if (std::abs(slant) < 1e-7f) continue;
-    const float alongWay = Cross(gap, edge) / slant, alongEdge = Cross(gap, way) / slant;
-    if (alongWay > 0 && alongEdge > -1e-3f && alongEdge < 1.001f) share = std::min(share, alongWay);
+    const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], edge = to - from;
+    const Vec2 onEdge = from + edge * Clamp01(glm::dot(point - from, edge) / glm::dot(edge, edge));
+    if (glm::distance(onEdge, point) < glm::distance(nearest, point)) nearest = onEdge;
+    if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y) isInside = !isInside;
   }
-  return glm::mix(inside, target, share);
+  return isInside ? point : nearest;
 }
 
 /// The top, a quarter of a cell at a time, each with a round hole for its slot.
@@ -82,7 +82,7 @@ Mesh DeckMesh(ShapeTypes shape, const Outline& edge, float slotOffset, float hol
       for (const Vec2 way : Meshes::Circle(1, Segments)) {
         const Vec2 onSquare = quarter + way * (0.25f / std::max(std::abs(way.x), std::abs(way.y)));
         mesh.vertices.push_back({Lifted(hole + way * holeRadius, height), {0, 1, 0}});
-        mesh.vertices.push_back({Lifted(StopAt(edge, hole, onSquare), height), {0, 1, 0}});
+        mesh.vertices.push_back({Lifted(KeepInside(edge, onSquare), height), {0, 1, 0}});
       }
       for (std::uint32_t i = 0; i < Segments; ++i) {
         const std::uint32_t here = first + 2 * i, next = first + 2 * ((i + 1) % Segments);

@@ -24,7 +24,7 @@ void PopupAddHelper::Build() {
   Node& well = AddImage(*mainPanel, "Well", At({0, -120}, {780, 190}), kit::Well());
   m_TextDescription = &AddLabel(well, "textDescription", Stretch(26), "", kit::Ink(48).Wrapped());
   btnBuy = &OfferLayout::AddPriceButton(*mainPanel, "btnBuy", -360, "Buy", m_TextGold);
-  mainPanel->Instantiate<UIIapScroller>();
+  m_IapScroller = &mainPanel->Instantiate<UIIapScroller>();
 }
 
 void PopupAddHelper::Start() {
@@ -40,6 +40,7 @@ void PopupAddHelper::Show(ResourceType helperType) {
   m_TextAddedQuantity->text = std::to_string(AddedHelperQuantity());
   if (ScreenInGame* screen = Locator::Game::ScreenInGame(); screen && screen->PauseGame()) m_PausedGame = screen;
   Show();
+  m_IapScroller->LoadPacks();
 }
 
 void PopupAddHelper::OnClickBuy() {

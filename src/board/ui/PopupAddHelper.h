@@ -4,6 +4,7 @@
 
 namespace Vorn {
 
+class UIIapScroller;
 class ScreenInGame;
 
 /// Sells a helper for gold. The countdown stands still meanwhile.
@@ -22,6 +23,7 @@ class PopupAddHelper : public BasePopup {
   int Price() const { return m_HelperData.price * AddedHelperQuantity(); }
   void OnClickBuy();
 
+  UIIapScroller* m_IapScroller = nullptr;
   Label *m_TextTitle = nullptr, *m_TextDescription = nullptr, *m_TextGold = nullptr, *m_TextAddedQuantity = nullptr;
   Image* m_ImgHelperIcon = nullptr;
   HelperData m_HelperData;

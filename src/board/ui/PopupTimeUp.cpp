@@ -29,7 +29,7 @@ void PopupTimeUp::Build() {
 
   btnContinue = &OfferLayout::AddPriceButton(*mainPanel, "btnContinue", -220, "Continue", m_TextGold);
   btnGiveUp = &kit::AddButton(*mainPanel, "btnGiveUp", At({0, -400}, {420, 120}), kit::Red, "Give Up");
-  mainPanel->Instantiate<UIIapScroller>();
+  m_IapScroller = &mainPanel->Instantiate<UIIapScroller>();
 }
 
 void PopupTimeUp::Start() {
@@ -46,6 +46,7 @@ void PopupTimeUp::Show(int continueGold, TimeUpType timeUpType) {
   m_PanelBomb->SetActive(timeUpType == TimeUpType::Bomb);
   m_TextTitle->text = timeUpType == TimeUpType::Time ? "Time's Up!" : "Bomb Exploded!";
   Show();
+  m_IapScroller->LoadPacks();
 }
 
 void PopupTimeUp::OnClickContinue() {

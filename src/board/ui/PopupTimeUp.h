@@ -4,6 +4,8 @@
 
 namespace Vorn {
 
+class UIIapScroller;
+
 /// Sells more time when the clock or a bomb has run out, or lets the player give up.
 class PopupTimeUp : public BasePopup {
  public:
@@ -24,6 +26,7 @@ class PopupTimeUp : public BasePopup {
   void OnClickContinue();
   void OnClickGiveUp();
 
+  UIIapScroller* m_IapScroller = nullptr;
   Label *m_TextTitle = nullptr, *m_TextGold = nullptr, *m_TextTimeContinue = nullptr;
   Node* m_Offer = nullptr;  ///< the picture and words above the buttons
   Node *m_PanelClock = nullptr, *m_PanelBomb = nullptr;

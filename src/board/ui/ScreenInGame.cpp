@@ -93,8 +93,7 @@ void ScreenInGame::Update() {
 }
 
 void ScreenInGame::FollowBanner(bool isWanted) {
-  if (std::exchange(m_IsShowBanner, isWanted) == isWanted) return;
-  UI().SafeActiveAds(isWanted);
+  if (std::exchange(m_IsShowBanner, isWanted) != isWanted) UI().SafeActiveAds(isWanted);
 }
 
 void ScreenInGame::SetTimer(float time) {
@@ -172,14 +171,14 @@ void ScreenInGame::OnClickReplay() {
 }
 
 void ScreenInGame::ConfirmLeaving(std::string action, Action leave) {
-  UI().GetPopup<PopupConfirm>().Show(std::move(action), Guard([this, leave = std::move(leave)] {
-                                       PlayerData().flagCheckTryWins = PlayerData().level + 1;
-                                       const Action leaveUnlessOver = Guard([this, leave] {
-                                         if (!m_IsOver) leave();
-                                       });
-                                       Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), leaveUnlessOver, {},
-                                                                           "exit");
-                                     }));
+  const Action leaveUnlessOver = Guard([this, leave = std::move(leave)] {
+    if (!m_IsOver) leave();
+  });
+  const Action onConfirm = Guard([leaveUnlessOver] {
+    PlayerData().flagCheckTryWins = PlayerData().level + 1;
+    Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), leaveUnlessOver, {}, "exit");
+  });
+  UI().GetPopup<PopupConfirm>().Show(std::move(action), onConfirm);
 }
 
 void ScreenInGame::ShowHammerPanel(bool isShown) {

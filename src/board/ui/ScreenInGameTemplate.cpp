@@ -58,7 +58,7 @@ void ScreenInGame::BuildTopBar() {
   btnBack = addButton("btnBack", -460, ArrowSign(Blue, 180));
   btnReplay = addButton("btnReplay", -334, ReplaySign(Blue));
   btnSettings = addButton("btnSettings", 464, GearSign(Blue));
-  bar.Instantiate<PanelGold>(At({298, 6}, {204, 72}));
+  bar.Instantiate<PanelGold>(At({294, 6}, {216, 60}));
 
   panelTimer = &bar.Instantiate<PanelTimer>(At({0, -56}, {340, 146}));
   panelTimer->SetFreeze(false);
