@@ -65,7 +65,8 @@ Vec2 KeepInside(const Outline& outline, Vec2 point) {
     const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], edge = to - from;
     const Vec2 onEdge = from + edge * Clamp01(glm::dot(point - from, edge) / glm::dot(edge, edge));
     if (glm::distance(onEdge, point) < glm::distance(nearest, point)) nearest = onEdge;
-    if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y) isInside = !isInside;
+    if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y)
+      isInside = !isInside;
   }
   return isInside ? point : nearest;
 }
