@@ -15,6 +15,7 @@ double Now();
 double Real();
 long FrameCount();
 
+inline constexpr float LargestScale = 100;
 float Scale();
 void SetScale(float scale);
 

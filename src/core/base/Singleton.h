@@ -7,6 +7,8 @@ namespace Vorn {
 template <class T>
 class Singleton : public GameBehaviour {
  public:
+  Singleton() { RunStatic<State>().isQuitting = false; }
+
   /// Null once the instance has been destroyed, which means that the app is quitting.
   static T* Instance() {
     auto& state = RunStatic<State>();

@@ -57,6 +57,8 @@ void EncryptedAsset::LoadPackage(Component& host, Action onLoadDone) {
   host.StartRoutine(IE_LoadPackage(std::move(onLoadDone)));
 }
 
+bool EncryptedAsset::IsLoaded() { return RunStatic<Opened>().assets.has_value(); }
+
 const std::string* EncryptedAsset::FindAsset(const std::string& name) {
   const auto& assets = RunStatic<Opened>().assets;
   return assets && assets->contains(name) ? &assets->at(name) : nullptr;

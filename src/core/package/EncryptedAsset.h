@@ -14,6 +14,7 @@ class EncryptedAsset {
 
   /// Opens it, once a run, in a routine of `host`. A missing or damaged package ends the app.
   static void LoadPackage(Vorn::Component& host, Vorn::Action onLoadDone);
+  static bool IsLoaded();
   /// Nothing before the package is open, or when it has no such asset.
   template <class T>
   static std::optional<T> LoadAsset(const std::string& fileNameWithExtension) {

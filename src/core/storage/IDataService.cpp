@@ -11,7 +11,7 @@ bool IDataService::Save() { return Host().preferences->Save(); }
 void IDataService::KeepUnreadable(const std::string& key) const {
   Preferences& preferences = *Host().preferences;
   const auto entry = preferences.Find(EntryName(key));
-  if (!entry) return;
+  if (!entry || entry == Preferences::Value(EmptyEntry())) return;
   for (int copy = 1;; ++copy) {
     const std::string name = fmt::format("{}.unreadable-{}", key, copy);
     if (preferences.Find(name).value_or(*entry) != *entry) continue;

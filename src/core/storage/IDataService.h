@@ -46,6 +46,8 @@ class IDataService {
  protected:
   /// The name under which the platform keeps that key.
   virtual std::string EntryName(const std::string& key) const = 0;
+  /// How the empty text is stored, which means "no record" and is not damage.
+  virtual std::string EmptyEntry() const { return {}; }
 
  private:
   void KeepUnreadable(const std::string& key) const;

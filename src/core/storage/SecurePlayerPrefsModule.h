@@ -25,6 +25,7 @@ class SecurePlayerPrefsModule : public IDataService {
 
  protected:
   std::string EntryName(const std::string& key) const override { return SecurityPlayerPrefs::EntryName(key); }
+  std::string EmptyEntry() const override { return SecurityPlayerPrefs::Encrypt(SecurityPlayerPrefs::MakeHash("")); }
 };
 
 /// The editor keeps its records in the same form as a phone.

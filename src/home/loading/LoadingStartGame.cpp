@@ -15,7 +15,8 @@ void LoadingStartGame::Build() {
 }
 
 void LoadingStartGame::Start() {
-  Encrypted::EncryptedAssetModule::LoadPackage(*this, [this] { StartRoutine(LoadService()); });
+  if (Encrypted::EncryptedAssetModule::IsLoaded()) StartRoutine(LoadService());
+  else Encrypted::EncryptedAssetModule::LoadPackage(*this, [this] { StartRoutine(LoadService()); });
   Log::Error("Graphics API in use: {}", ThisDevice().graphicsApi);
 }
 

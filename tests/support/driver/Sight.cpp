@@ -4,6 +4,7 @@
 #include "engine/input/Gesture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Label.h"
 
 namespace Vorn::Sight {
@@ -49,6 +50,12 @@ std::vector<Target> Targets() {
       if (const auto pixel = control->IsInteractable() ? Reach(node) : std::nullopt)
         targets.push_back({node.name, CaptionOf(node), *pixel});
     }
+  }
+  for (const Canvas* canvas : Canvas::BackToFront()) {
+    const auto* gui = canvas->GetNode().Get<ImmediateGui>();
+    if (!gui) continue;
+    targets.clear();  // it covers the screen
+    for (const auto& [caption, pixel] : gui->Items()) targets.push_back({caption, caption, pixel});
   }
   return targets;
 }

@@ -1,0 +1,85 @@
+#include "tools/cheats/CheatCodeController.h"
+#include "board/GamePlayGroup.h"
+#include "core/events/EventController.h"
+#include "core/player/Game.h"
+#include "core/player/PlayerSecret.h"
+#include "engine/input/Input.h"
+#include "services/analytics/TrackingEvents.h"
+#include "services/hub/ServicesController.h"
+#include "tools/console/CheatCode.h"
+#include "tools/console/FpsOverlay.h"
+#include "tools/console/Reporter.h"
+
+namespace Vorn {
+namespace {
+using namespace EventList::GamePlay;
+
+void AddGameRecordRows(CheatCode& console) {
+  const auto game = Pool::Share<Game>();
+  console.AddCheatCodeFromObject("Game", game,
+      {{"isDebugReset", &game->isDebugReset}, {"emptyData", &game->emptyData}, {"abVersion", &game->abVersion}, {"timeDelayFullAds", &game->timeDelayFullAds},
+       {"isVisualV2", &game->isVisualV2}, {"isUserSegment", &game->isUserSegment}, {"isHelperPurchase", &game->isHelperPurchase}},
+      [] { EventController::RaiseEvent(APPLY_AB_TEST); });
+}
+
+void StartLevel(int level) {
+  GameAccess::PlayerData().level = std::max(level, 1);
+  EventController::RaiseEvent(NEW_GAME);
+}
+
+void PretendPause(bool isPaused) {
+  Controllers::Require<EventController>().OnApplicationPause(isPaused);
+  Time::SetScale(isPaused ? 0 : 1);
+}
+}
+
+void CheatCodeController::BehaviourStart() {
+  CheatCode& console = CheatCode::Get();
+  console.positionActivate = TopRight | BotLeft;
+  console.topOffset = console.fpsOverlay->topOffset = 0;
+  console.reporter->topOffset = 0.1f;
+  AddPlayerRows(console);
+  AddLiveEventRows(console);
+
+  console.onCheatCodeOpen.Connect(*this, [&console] { AddGameRecordRows(console); });
+  console.onCheatCodeStateChange.Connect(*this, [&console] {
+    if (console.State() == ShowCheatCodeState::ShowCheatCode) Services().PushEvent(TrackingEvent::UnlockCheat());
+    if (console.State() == ShowCheatCodeState::ShowPasswordInput) Services().PushEvent(TrackingEvent::OpenCheat());
+  });
+}
+
+void CheatCodeController::AddPlayerRows(CheatCode& console) {
+  console.AddResetRow(false);
+  console.AddResetRow(true);
+  console.AddCheatCodeButtonWithInput("Set Level", [](CheatCodeParam& row) { StartLevel(row.Number(1)); }, {{std::to_string(PlayerData().level)}});
+  console.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_WIN); });
+  console.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_LOSE); });
+  // WIRE(monetization): the row "Toggle NoAds" (the lead does this one).
+  for (const auto type : {ResourceType::Gold, ResourceType::Freeze, ResourceType::Hammer}) {
+    console.AddCheatCodeButtonWithInput("Set " + EnumName(type), Guard([this, type](CheatCodeParam& row) {
+      Wallet().SetResource(type, row.Number(0));
+      EventController::RaiseEvent(UPDATE_RESOURCE_UI, {Ref(this), type});
+    }), {{std::to_string(Wallet().GetResourceCount(type))}});
+  }
+}
+
+void CheatCodeController::AddLiveEventRows(CheatCode& /*console*/) {
+  // WIRE(liveops): the rows "Set LB Trophy", "Set LB Trophy Week", "Add Piggy Bank" and "Add Master Pass".
+}
+
+void CheatCodeController::BehaviourUpdate(float) {
+  if (ThisDevice().platform != RuntimePlatform::Desktop || Input::IsKeyboardTaken()) return;
+  if (Input::WasKeyPressed("R")) EventController::RaiseEvent(NEW_GAME);
+  if (Input::WasKeyPressed("W")) EventController::RaiseEvent(LEVEL_WIN);
+  if (Input::WasKeyPressed("L")) EventController::RaiseEvent(LEVEL_LOSE);
+  if (Input::WasKeyPressed("P")) PretendPause(true);
+  if (Input::WasKeyPressed("O")) PretendPause(false);
+  if (Input::WasKeyPressed("Right")) StartLevel(PlayerData().level + (GamePlay().IsWin() ? 0 : 1));
+  else if (Input::WasKeyPressed("Left")) StartLevel(PlayerData().level - 1);
+}
+
+void CheatCodeController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
+  if (gameEvent == EventList::NONE) Log::Info("event none");
+}
+
+}
