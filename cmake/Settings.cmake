@@ -11,6 +11,7 @@ set(PELTO_CHAT_WEBHOOK "https://chat.pelto.invalid/webhooks/development" CACHE S
 set(PELTO_SHEET_HOST "https://sheets.pelto.invalid" CACHE STRING "The service that publishes spreadsheets")
 set(PELTO_SHEET_PROXY_HOST "https://functions.pelto.invalid" CACHE STRING "The service that reads private spreadsheets")
 set(PELTO_SHEET_PROXY_TOKEN "devSheetToken1" CACHE STRING "Its access token, 14 letters and digits")
+set(PELTO_CONSOLE_CODE_OFFSET "73915" CACHE STRING "QA console: the number from which the day's access code is made")
 
 set(PELTO_TEXT_FONT "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf" CACHE FILEPATH "The font of all text")
 set(PELTO_EMOJI_FONT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf" CACHE FILEPATH "The colour emoji font")

@@ -25,6 +25,9 @@
 #include "services/hub/ServicesController.h"
 #include "services/notifications/NotificationController.h"
 #include "services/sheets/GoogleSheetToCSV.h"
+#include "tools/cheats/CheatCodeController.h"
+#include "tools/cheats/TestController.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 namespace {
@@ -36,6 +39,7 @@ T& Place(Node& parent, Args&&... args) {
 void AddModules(Node& scene) {
   Node& root = Place<ModuleController>(scene);
   Place<GoogleSheetToCSV>(root);
+  root.Instantiate<CheatCode>();
   Place<NotificationBehaviour>(root);
 }
 
@@ -70,6 +74,8 @@ void AddControllers(Node& scene) {
   Place<InAppPurchaseController>(hub);
   Place<RestorePurchaseController>(hub);
   Place<UserSegmentController>(hub);
+  Place<CheatCodeController>(hub);
+  if (ThisDevice().isEditor) Place<TestController>(hub);
 }
 }  // namespace
 

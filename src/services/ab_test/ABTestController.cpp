@@ -8,6 +8,7 @@
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesConfig.h"
 #include "services/hub/ServicesController.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 namespace {
@@ -63,8 +64,22 @@ void ABTestController::BehaviourStart() {
     chosen = LastTestWhere(&ABTestConfig::IsActive);
     if (chosen) Services().SetUpAbTest(*chosen, true);
   }
-  // WIRE(tools): the console row "AB Test Config", over UsableTests() and ForceTest
+  AddCheatCodeConfigAB(chosen);
   ApplyAbTest(chosen);
+}
+
+void ABTestController::AddCheatCodeConfigAB(const ABTestConfig* chosen) {
+  const auto tests = UsableTests();
+  std::vector<std::string> names;
+  std::ranges::transform(tests, std::back_inserter(names), &ABTestConfig::KeyName);
+  CheatCode::Get().AddCheatCodeButtonWithDropdown("AB Test Config", Guard([this](CheatCodeParam& row) { ForceTest(row.dropdownParam.Selected()); }), names, static_cast<int>(std::ranges::find(tests, chosen) - tests.begin()));
+}
+
+void ABTestController::AddCheatCodeVersionAB(const ABTestConfig& test, int variant) {
+  constexpr const char* Text = "AB Test Version";
+  CheatCodeParam* row = CheatCode::Get().GetCheatCodeParam(Text);
+  if (!row) row = &CheatCode::Get().AddCheatCodeButtonWithDropdown(Text, Guard([this](CheatCodeParam& picked) { ForceVariant(picked.dropdownParam.value); }));
+  row->dropdownParam = {variant, test.ListEventsAB};
 }
 
 void ABTestController::ForceTest(const std::string& keyName) {
@@ -98,7 +113,7 @@ void ABTestController::ApplyAbTest(const ABTestConfig* abConfig) {
   if (cur.IsApplyUpdate(overrideDate)) RunRoutine(abConfig->GetUpdateAbTestAction(), abValue);
 
   Services().Record().curAbTestDate = abConfig->ListEventsAB[abValue];
-  // WIRE(tools): the console row "AB Test Version", over the test's ListEventsAB and ForceVariant
+  AddCheatCodeVersionAB(*abConfig, abValue);
   Game().abVersion = cur.version;
   EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
 }

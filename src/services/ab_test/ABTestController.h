@@ -21,6 +21,8 @@ class ABTestController : public Controller<ABTestController> {
   void BehaviourStart() override;
 
  private:
+  void AddCheatCodeConfigAB(const ABTestConfig* chosen);
+  void AddCheatCodeVersionAB(const ABTestConfig& test, int variant);
   static int VariantOf(const ABTestConfig& test);
   static void CheckSemiOverride(const ABTestDate& cur, const ABTestConfig& activeAb);
   static std::optional<int> FindOverrideDate(const ABTestDate& cur, const ABTestDate& active);

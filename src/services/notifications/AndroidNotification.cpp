@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/log/Log.h"
 #include "platform/Notifications.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 
@@ -10,7 +11,7 @@ const std::string& BaseNotification::GameName() { return ThisDevice().appName; }
 
 void BaseNotification::Init() {
   Log::Warning("Notification: Init");
-  // WIRE(tools): the console row "Send Test Notification", which sets cheatCodeShowNotificationTime
+  CheatCode::Get().AddCheatCodeButtonWithInput("Send Test Notification", Guard([this](CheatCodeParam& row) { cheatCodeShowNotificationTime = row.Number(0); }), {{"10", "Second"}});
 }
 
 void BaseNotification::CancelAllNotification() { Log::Info("Notification: CancelAllNotification"); }

@@ -1,17 +1,17 @@
 #pragma once
 #include "core/time/DateTime.h"
+#include "engine/base/Object.h"
 
 namespace Vorn {
 
 /// What every platform's notifier does.
-class BaseNotification {
+class BaseNotification : public Object {
  public:
   static constexpr const char* NOTIFICATION_CHANNEL_ID = "notification_channel";
 
   /// From the console: the delay of an extra notification, in seconds; 0 for none.
   int cheatCodeShowNotificationTime = 0;
 
-  virtual ~BaseNotification() = default;
   static const std::string& GameName();
   virtual void Init();
   virtual void CancelAllNotification();
