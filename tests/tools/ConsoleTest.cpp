@@ -5,6 +5,7 @@
 #include "host/SqlitePreferences.h"
 #include "platform/Http.h"
 #include "platform/Privacy.h"
+#include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "support/fixtures/GameTest.h"
 #include "support/fixtures/LoopbackServer.h"
@@ -146,6 +147,9 @@ TEST_F(Console, RowsActAndRefuseBadInput) {
   Tap("Null");
   EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("null")));
 
+  RunRow("Toggle NoAds");
+  EXPECT_TRUE(Services().Record().isNoAds && Services().Record().isNoAdsReward);
+
   RunRow("Show FPS");
   Wait(1);
   EXPECT_THAT(Texts(), Contains("60 FPS"));
@@ -153,17 +157,15 @@ TEST_F(Console, RowsActAndRefuseBadInput) {
   Frames(2);
   EXPECT_EQ(View(), Hide);
   EXPECT_TRUE(CanTap("Filter"));
-  Shot("/tmp/o/c3.png");
 }
 
 TEST_F(Console, AVariantPickedFromTheDropdownLastsAcrossRuns) {
+  options.abVariant.reset();
   BootAndOpen();
-  Shot("/tmp/o/c1.png");
   Find("AB Test Version");
   const DropdownParam variants = CheatCode::Get().GetCheatCodeParam("AB Test Version")->dropdownParam;
   Tap(variants.Selected());
   Frames(2);
-  Shot("/tmp/o/c2.png");
   Tap(variants.options.at(2));
   Relaunch();
   EXPECT_TRUE(Game().isHelperPurchase);
@@ -206,6 +208,17 @@ TEST_F(Console, KeysActOnlyInTheEditorAndNotWhileTheKeyboardIsTaken) {
   press("Space");
   WaitUntil([&] { return CanTap("m_BtnPlay"); });
   EXPECT_THAT(Texts(), Contains("Level 2"));
+}
+
+TEST_F(Console, TheEditorsShopSellsATestProduct) {
+  options.isEditor = true;
+  Boot();
+  Swipe({60, 150}, {500, 150});
+  Wait(1);
+  Tap("btnTestPurchase");
+  WaitUntil([&] { return CanTap("sandboxBuy"); });
+  Tap("sandboxBuy");
+  WaitUntil([&] { return HasLogged("ReceivePurchaseItem com.vorn.test.product False"); });
 }
 }
 }

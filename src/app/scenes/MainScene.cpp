@@ -3,6 +3,8 @@
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "monetization/shop/HomeButtons.h"
 #include "monetization/shop/TabShop.h"
+#include "engine/Host.h"
+#include "tools/cheats/ScreenShopTest.h"
 
 namespace Vorn {
 
@@ -10,6 +12,7 @@ void BuildMainScene(Node& scene) {
   Node& canvas = scene.Instantiate<AdditiveUIGroup>();
   auto& home = canvas.Instantiate<ScreenMainSmoothSwitchTab>();
   home.Page(TabType::Shop).Instantiate<TabShop>(TabBarFrame::Height);
+  if (ThisDevice().isEditor) home.Page(TabType::Shop).Instantiate<ScreenShopTest>();
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
   // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), event buttons in home.leftColumn, the pass in

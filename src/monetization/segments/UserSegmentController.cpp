@@ -8,6 +8,7 @@
 #include "monetization/segments/OfferViews.h"
 #include "monetization/store/IInAppPurchaseService.h"
 #include "services/hub/ServicesController.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 namespace {
@@ -43,7 +44,17 @@ void UserSegmentController::BehaviourAwake() {
     const bool isSuccess = std::any_cast<bool>(result.at(1)), isRestore = std::any_cast<bool>(result.at(2));
     if (isSuccess && !isRestore) PurchaseProductResult(std::any_cast<std::string>(result.at(0)));
   });
-  // WIRE(tools): the console's five segment rows, over Record() and GetPayInfo(), refreshed as the record changes
+  AddCheat();
+  CheatCode::Get().onCheatCodeOpen.Connect(*this, [this] { AddCheat(); });
+}
+
+void UserSegmentController::AddCheat() {
+  CheatCode& console = CheatCode::Get();
+  console.AddCheatCodeButtonWithDropdown("Segment status", [data = m_Data](CheatCodeParam& row) { data->segmentStatus = static_cast<SegmentStatus>(row.dropdownParam.value); }, {"NonPay", "LowPay", "HighPay"}, static_cast<int>(Status()));
+  console.AddCheatCodeButtonWithDropdown("Segment value", [data = m_Data](CheatCodeParam& row) { data->segmentValue = static_cast<SegmentValue>(row.dropdownParam.value); }, {"Low", "Normal"}, static_cast<int>(Value()));
+  console.AddCheatCodeButtonWithInput("Spend down segment", [data = m_Data](CheatCodeParam& row) { data->spendDownSegment = row.Number<int>(); }, {{std::to_string(m_Data->spendDownSegment)}});
+  console.AddCheatCodeButtonWithInput("Last 10 level pay", {}, {{fmt::format("{}", GetPayInfo())}});
+  console.AddCheatCodeButtonWithInput("Pending play", [data = m_Data](CheatCodeParam& row) { data->pendingActive = row.Number<int>(); }, {{std::to_string(m_Data->pendingActive)}});
 }
 
 bool UserSegmentController::IsStarterPackActive() const {

@@ -37,6 +37,7 @@ class UserSegmentController : public Controller<UserSegmentController, Singleton
   void BehaviourAwake() override;
 
  private:
+  void AddCheat();
   void CheckUpdateUserSegment();
   void PurchaseProductResult(const std::string& productId);
   void OnStartNewGame();

@@ -5,6 +5,7 @@
 #include "core/player/PlayerSecret.h"
 #include "engine/input/Input.h"
 #include "services/analytics/TrackingEvents.h"
+#include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "tools/console/CheatCode.h"
 #include "tools/console/FpsOverlay.h"
@@ -54,7 +55,12 @@ void CheatCodeController::AddPlayerRows(CheatCode& console) {
   console.AddCheatCodeButtonWithInput("Set Level", [](CheatCodeParam& row) { StartLevel(row.Number(1)); }, {{std::to_string(PlayerData().level)}});
   console.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_WIN); });
   console.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_LOSE); });
-  // WIRE(monetization): the row "Toggle NoAds" (the lead does this one).
+  console.AddCheatCodeButton("Toggle NoAds", [](CheatCodeParam& row) {
+    ServiceData& record = Services().Record();
+    Services().ActiveNoAds(!record.isNoAds);
+    record.isNoAdsReward = record.isNoAds;
+    row.buttonText = std::string("NoAds: ") + TrueOrFalse(record.isNoAds);
+  });
   for (const auto type : {ResourceType::Gold, ResourceType::Freeze, ResourceType::Hammer}) {
     console.AddCheatCodeButtonWithInput("Set " + EnumName(type), Guard([this, type](CheatCodeParam& row) {
       Wallet().SetResource(type, row.Number(0));
@@ -74,8 +80,7 @@ void CheatCodeController::BehaviourUpdate(float) {
   if (Input::WasKeyPressed("L")) EventController::RaiseEvent(LEVEL_LOSE);
   if (Input::WasKeyPressed("P")) PretendPause(true);
   if (Input::WasKeyPressed("O")) PretendPause(false);
-  // WIRE(board): stay on the level while GamePlay().IsWin() (the lead does this one).
-  if (Input::WasKeyPressed("Right")) StartLevel(PlayerData().level + 1);
+  if (Input::WasKeyPressed("Right")) StartLevel(PlayerData().level + (GamePlay().IsWin() ? 0 : 1));
   else if (Input::WasKeyPressed("Left")) StartLevel(PlayerData().level - 1);
 }
 

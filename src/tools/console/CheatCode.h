@@ -58,6 +58,7 @@ class CheatCode : public Component, public CheatCodeRows {
   ShowCheatCodeState m_State = ShowCheatCodeState::Hide;
   std::string m_InputSearchString, m_PasswordInputEditString;
   int m_TestIndex = 0;
+  bool m_AreAdsReady = false;
 };
 
 }

@@ -1,4 +1,6 @@
 // The rows that the console registers by itself.
+#include "platform/Ads.h"
+#include "core/events/EventController.h"
 #include "core/events/ModuleController.h"
 #include "core/player/DataController.h"
 #include "core/player/Game.h"
@@ -66,7 +68,12 @@ void CheatCode::Awake() {
   AddCounter(*this, "Set count inter ad", "show_full_ad");
   AddCounter(*this, "Set count reward ad", "show_reward_ad");
   AddCheatCodeButtonWithInput("Set CMP Hashed Id", [](CheatCodeParam& row) { Host().preferences->Set(ServicesController::CMP_DEVICE_HASHED_ID, row.inputParams[0].value); }, {{"test_id"}});
-  // WIRE(monetization): the row "Applovin MAX Mediation Debugger" (the lead does this one).
+  EventController::AddObserver(EventList::Service::INIT_AD_DONE, *this, [this] { m_AreAdsReady = true; });
+  AddCheatCodeButton("Applovin MAX Mediation Debugger", [this](CheatCodeParam&) {
+    if (!m_AreAdsReady) return;
+    SetCheatCodeState(ShowCheatCodeState::Hide);  // it would cover the debugger
+    Host().ads->ShowDebugger();
+  });
   AddStoredSwitch(*this, "Adjust Sandbox", "ADJUST_SAND_BOX");
 }
 
