@@ -1,6 +1,5 @@
 #include "board/level/Shapes.h"
 #include "core/config/GameConfig.h"
-#include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
 #include "support/fixtures/GameTest.h"
 #include "support/fixtures/LevelPlay.h"
@@ -63,14 +62,15 @@ TEST_F(LevelList, KeepsTheDesignRules) {
     SCOPED_TRACE(number);
     const LevelSO& level = Config().GetLevelData(number);
     const double moves = Solutions::Of(number).size();
-    EXPECT_THAT(SlotsLessCups(level), AllOf(testing::Each(testing::Pair(testing::_, 0)), testing::SizeIs(testing::Le(8u))));
+    EXPECT_THAT(SlotsLessCups(level),
+                testing::AllOf(testing::Each(testing::Pair(testing::_, 0)), testing::SizeIs(testing::Le(8u))));
     EXPECT_LE(level.grid.col, 8);
     EXPECT_EQ(level.isHardLevel, number % 10 == 0);
     // The worst case: a looped list keeps 80% of the time, and a paying player loses a quarter of that, at most 30 s.
     const double looped = 0.8 * level.time;
     EXPECT_GE(looped - std::min(std::ceil(looped / 20) * 5, 30.0), 4 * moves);
     if (number >= 20) {
-      EXPECT_THAT(ShareFilled(level), AllOf(testing::Ge(0.6), testing::Le(0.85)));
+      EXPECT_THAT(ShareFilled(level), testing::AllOf(testing::Ge(0.6), testing::Le(0.85)));
       EXPECT_GE(moves / std::ranges::count_if(level.blocks, IsTray), 1.7);
     }
 
@@ -91,12 +91,13 @@ TEST_P(EveryLevel, IsWonByItsRecordedSolutionInTime) {
     options.player = fmt::format(R"({{"level": {}, "hybridData": {{"DictResource": {{"Live": 5}}}}}})", level);
     options.size.y = level % 2 ? 960 : 1260;
     Boot();
-    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    Solutions::StartFromHome(*this);
     EXPECT_NO_THROW(Solutions::Play(*this)) << "level " << level;
     Kill();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Range(1, LevelCount, LevelsInATest), testing::PrintToStringParamName());
-}
-}
+INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Range(1, LevelCount, LevelsInATest),
+                         testing::PrintToStringParamName());
+}  // namespace
+}  // namespace Vorn

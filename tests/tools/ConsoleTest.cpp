@@ -1,4 +1,5 @@
 #include <BuildSettings.h>
+
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/Time.h"
@@ -27,7 +28,9 @@ class Console : public GameTest {
       platform.advertisingId = std::make_shared<FixedId>();
     };
   }
-  void UseSheet(const LoopbackServer& sheet) { options.content["console.json"] = fmt::format(R"({{"allowListSheet": "{}"}})", sheet.Url()); }
+  void UseSheet(const LoopbackServer& sheet) {
+    options.content["console.json"] = fmt::format(R"({{"allowListSheet": "{}"}})", sheet.Url());
+  }
   void TapAt(Vec2 pixel, int times = 1) {
     for (int tap = 0; tap < times; ++tap) Swipe(pixel, pixel, 0);
     Frames(2);
@@ -71,7 +74,8 @@ TEST_F(Console, EightTapsInARowAskForTheDaysCodeAndThenThreeAreEnough) {
   EXPECT_FALSE(CanTap("m_BtnPlay"));
 
   const std::string yesterdays = ConsoleAccess::GetOTPPassword();
-  if (BuildSettings::CONSOLE_CODE_OFFSET == "73915") EXPECT_EQ(yesterdays, "369799") << "as scripts/access-code gives it";
+  if (BuildSettings::CONSOLE_CODE_OFFSET == "73915")
+    EXPECT_EQ(yesterdays, "369799") << "as scripts/access-code gives it";
   GetClock().JumpWallClock(86400);
   Enter("Access code", yesterdays);
   EXPECT_EQ(View(), ShowPasswordInput);
@@ -127,7 +131,8 @@ TEST_F(Console, RowsActAndRefuseBadInput) {
   BootAndOpen();
   RunRow("Set Gold", "4321");
   RunRow("Time Scale", "0.5");
-  for (const auto& [row, input] : {std::pair("Set Gold", "lots"), {"Set Level", "0"}, {"Time Scale", "-1"}, {"Time Scale", "inf"}}) {
+  for (const auto& [row, input] :
+       {std::pair("Set Gold", "lots"), {"Set Level", "0"}, {"Time Scale", "-1"}, {"Time Scale", "inf"}}) {
     RunRow(row, input);
     EXPECT_TRUE(HasLogged(fmt::format("{}: \"{}\" is not a valid number", row, input)));
   }
@@ -183,7 +188,8 @@ TEST_F(Console, TheResetsQuitAndNothingIsWrittenAfterTheFullOne) {
 
   RunRow("RESET Player Data!!!!!");
   ASSERT_FALSE(IsRunning());
-  EXPECT_THAT(Sqlite(options.data / "preferences.db", Sqlite::Access::ReadWrite).Run("SELECT key FROM preferences"), IsEmpty());
+  EXPECT_THAT(Sqlite(options.data / "preferences.db", Sqlite::Access::ReadWrite).Run("SELECT key FROM preferences"),
+              IsEmpty());
 }
 
 TEST_F(Console, KeysActOnlyInTheEditorAndNotWhileTheKeyboardIsTaken) {
@@ -220,5 +226,5 @@ TEST_F(Console, TheEditorsShopSellsATestProduct) {
   Tap("sandboxBuy");
   WaitUntil([&] { return HasLogged("ReceivePurchaseItem com.vorn.test.product False"); });
 }
-}
-}
+}  // namespace
+}  // namespace Vorn

@@ -1,9 +1,9 @@
 #include "app/scenes/GameScenes.h"
 #include "core/ui/UIGroup.h"
+#include "engine/Host.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "monetization/shop/HomeButtons.h"
 #include "monetization/shop/TabShop.h"
-#include "engine/Host.h"
 #include "tools/cheats/ScreenShopTest.h"
 
 namespace Vorn {

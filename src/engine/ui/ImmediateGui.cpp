@@ -1,7 +1,9 @@
 #include "engine/ui/ImmediateGui.h"
+
 #include <BuildSettings.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/draw/Atlas.h"
@@ -11,10 +13,14 @@
 namespace Vorn {
 namespace {
 constexpr int SortingOrder = 200;
-constexpr std::pair<const char*, ImGuiKey> Keys[] = {{"Backspace", ImGuiKey_Backspace}, {"Delete", ImGuiKey_Delete}, {"Left", ImGuiKey_LeftArrow},
-    {"Right", ImGuiKey_RightArrow}, {"Home", ImGuiKey_Home}, {"End", ImGuiKey_End}, {"Return", ImGuiKey_Enter}, {"Escape", ImGuiKey_Escape}};
+constexpr std::pair<const char*, ImGuiKey> Keys[] = {{"Backspace", ImGuiKey_Backspace}, {"Delete", ImGuiKey_Delete},
+                                                     {"Left", ImGuiKey_LeftArrow},      {"Right", ImGuiKey_RightArrow},
+                                                     {"Home", ImGuiKey_Home},           {"End", ImGuiKey_End},
+                                                     {"Return", ImGuiKey_Enter},        {"Escape", ImGuiKey_Escape}};
 
-struct Metrics { int fontSize = Screen::Size().x / 27; };
+struct Metrics {
+  int fontSize = Screen::Size().x / 27;
+};
 
 Bitmap FontPicture() {
   unsigned char* cover = nullptr;
@@ -24,7 +30,7 @@ Bitmap FontPicture() {
   for (Bitmap::Pixel& pixel : picture.pixels) pixel = Bitmap::Pixel(*cover++);
   return picture;
 }
-}
+}  // namespace
 
 ImmediateGui& ImmediateGui::Add(Node& parent, std::string name, std::function<void(ImmediateGui&)> layOut) {
   Node& node = parent.AddChild(std::move(name));
@@ -37,7 +43,9 @@ ImmediateGui& ImmediateGui::Add(Node& parent, std::string name, std::function<vo
 }
 
 int ImmediateGui::FontSize() { return RunStatic<Metrics>().fontSize; }
-float ImmediateGui::ButtonWidth(const std::string& caption) { return ImGui::CalcTextSize(caption.c_str()).x + 1.25f * FontSize(); }
+float ImmediateGui::ButtonWidth(const std::string& caption) {
+  return ImGui::CalcTextSize(caption.c_str()).x + 1.25f * FontSize();
+}
 
 void ImmediateGui::CreateContext() {
   m_Context.reset(ImGui::CreateContext(), ImGui::DestroyContext);
@@ -80,7 +88,9 @@ void ImmediateGui::Update() {
   ImGui::NewFrame();
   ImGui::SetNextWindowPos({});
   ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-  ImGui::Begin("screen", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::Begin("screen", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
+                   ImGuiWindowFlags_NoScrollWithMouse);
   m_LayOut(*this);
   ImGui::End();
   ImGui::Render();
@@ -96,7 +106,8 @@ void ImmediateGui::OnDisable() {
 void ImmediateGui::NoteItem(const std::string& caption) {
   ImRect visible(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
   visible.ClipWithFull(ImGui::GetCurrentWindow()->ClipRect);
-  if (visible.GetArea() > 0) m_Items.push_back({caption, glm::floor(Vec2(visible.GetCenter().x, visible.GetCenter().y))});
+  if (visible.GetArea() > 0)
+    m_Items.push_back({caption, glm::floor(Vec2(visible.GetCenter().x, visible.GetCenter().y))});
 }
 
 bool ImmediateGui::Button(const std::string& caption, Vec2 at, float width, float height) {
@@ -110,7 +121,9 @@ void ImmediateGui::TextField(const std::string& name, std::string& text, Vec2 at
   std::array<char, 256> buffer{};
   text.copy(buffer.data(), buffer.size() - 1);
   ImGui::SetCursorPos({at.x, at.y});
-  if (ImGui::InputTextEx(("##" + name).c_str(), nullptr, buffer.data(), buffer.size(), {size.x, size.y}, ImGuiInputTextFlags_AutoSelectAll)) text = buffer.data();
+  if (ImGui::InputTextEx(("##" + name).c_str(), nullptr, buffer.data(), buffer.size(), {size.x, size.y},
+                         ImGuiInputTextFlags_AutoSelectAll))
+    text = buffer.data();
   NoteItem(name);
 }
 
@@ -121,7 +134,9 @@ void ImmediateGui::Label(const std::string& text, Vec2 at) {
 
 void ImmediateGui::ScrollByDragging() {
   const ImGuiWindow& window = *ImGui::GetCurrentWindow();
-  if (!ImGui::IsMouseDragging(0) || m_Context->HoveredWindow != &window || !window.InnerRect.Contains(ImGui::GetIO().MouseClickedPos[0])) return;
+  if (!ImGui::IsMouseDragging(0) || m_Context->HoveredWindow != &window ||
+      !window.InnerRect.Contains(ImGui::GetIO().MouseClickedPos[0]))
+    return;
   ImGui::ClearActiveID();
   ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
 }
@@ -142,7 +157,10 @@ void ImmediateGui::Draw(Painter& painter, const Rect&) const {
       for (const ImDrawIdx index : std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
         const ImDrawVert& vertex = list->VtxBuffer[index];
         indices.push_back(vertices.size());
-        vertices.push_back({.position = {vertex.pos.x, vertex.pos.y}, .uv = m_FontUv.At({vertex.uv.x, vertex.uv.y}), .color = vertex.col, .kind = DrawList::Kind::Picture});
+        vertices.push_back({.position = {vertex.pos.x, vertex.pos.y},
+                            .uv = m_FontUv.At({vertex.uv.x, vertex.uv.y}),
+                            .color = vertex.col,
+                            .kind = DrawList::Kind::Picture});
       }
       const auto scope = painter.Save();
       const ImVec4& clip = command.ClipRect;
@@ -152,4 +170,4 @@ void ImmediateGui::Draw(Painter& painter, const Rect&) const {
   }
 }
 
-}
+}  // namespace Vorn

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+
 #include "engine/ui/Graphic.h"
 
 struct ImGuiContext;
@@ -9,7 +10,10 @@ namespace Vorn {
 /// Dear ImGui over the whole screen, for developer tools. It runs, and takes the pointer, while its node is on.
 class ImmediateGui : public Graphic {
  public:
-  struct Item { std::string caption; Vec2 pixel; };
+  struct Item {
+    std::string caption;
+    Vec2 pixel;
+  };
 
   /// Adds one on a canvas of its own, above the game, switched off. `layOut` makes the ImGui calls of a frame.
   static ImmediateGui& Add(Node& parent, std::string name, std::function<void(ImmediateGui&)> layOut);
@@ -45,4 +49,4 @@ class ImmediateGui : public Graphic {
   mutable int m_AtlasGeneration = 0;
 };
 
-}
+}  // namespace Vorn

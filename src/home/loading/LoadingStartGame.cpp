@@ -15,8 +15,10 @@ void LoadingStartGame::Build() {
 }
 
 void LoadingStartGame::Start() {
-  if (Encrypted::EncryptedAssetModule::IsLoaded()) StartRoutine(LoadService());
-  else Encrypted::EncryptedAssetModule::LoadPackage(*this, [this] { StartRoutine(LoadService()); });
+  if (Encrypted::EncryptedAssetModule::IsLoaded())
+    StartRoutine(LoadService());
+  else
+    Encrypted::EncryptedAssetModule::LoadPackage(*this, [this] { StartRoutine(LoadService()); });
   Log::Error("Graphics API in use: {}", ThisDevice().graphicsApi);
 }
 

@@ -50,11 +50,23 @@ void UserSegmentController::BehaviourAwake() {
 
 void UserSegmentController::AddCheat() {
   CheatCode& console = CheatCode::Get();
-  console.AddCheatCodeButtonWithDropdown("Segment status", [data = m_Data](CheatCodeParam& row) { data->segmentStatus = static_cast<SegmentStatus>(row.dropdownParam.value); }, {"NonPay", "LowPay", "HighPay"}, static_cast<int>(Status()));
-  console.AddCheatCodeButtonWithDropdown("Segment value", [data = m_Data](CheatCodeParam& row) { data->segmentValue = static_cast<SegmentValue>(row.dropdownParam.value); }, {"Low", "Normal"}, static_cast<int>(Value()));
-  console.AddCheatCodeButtonWithInput("Spend down segment", [data = m_Data](CheatCodeParam& row) { data->spendDownSegment = row.Number<int>(); }, {{std::to_string(m_Data->spendDownSegment)}});
+  console.AddCheatCodeButtonWithDropdown(
+      "Segment status",
+      [data = m_Data](CheatCodeParam& row) {
+        data->segmentStatus = static_cast<SegmentStatus>(row.dropdownParam.value);
+      },
+      {"NonPay", "LowPay", "HighPay"}, static_cast<int>(Status()));
+  console.AddCheatCodeButtonWithDropdown(
+      "Segment value",
+      [data = m_Data](CheatCodeParam& row) { data->segmentValue = static_cast<SegmentValue>(row.dropdownParam.value); },
+      {"Low", "Normal"}, static_cast<int>(Value()));
+  console.AddCheatCodeButtonWithInput(
+      "Spend down segment", [data = m_Data](CheatCodeParam& row) { data->spendDownSegment = row.Number<int>(); },
+      {{std::to_string(m_Data->spendDownSegment)}});
   console.AddCheatCodeButtonWithInput("Last 10 level pay", {}, {{fmt::format("{}", GetPayInfo())}});
-  console.AddCheatCodeButtonWithInput("Pending play", [data = m_Data](CheatCodeParam& row) { data->pendingActive = row.Number<int>(); }, {{std::to_string(m_Data->pendingActive)}});
+  console.AddCheatCodeButtonWithInput("Pending play",
+                                      [data = m_Data](CheatCodeParam& row) { data->pendingActive = row.Number<int>(); },
+                                      {{std::to_string(m_Data->pendingActive)}});
 }
 
 bool UserSegmentController::IsStarterPackActive() const {

@@ -72,13 +72,17 @@ void ABTestController::AddCheatCodeConfigAB(const ABTestConfig* chosen) {
   const auto tests = UsableTests();
   std::vector<std::string> names;
   std::ranges::transform(tests, std::back_inserter(names), &ABTestConfig::KeyName);
-  CheatCode::Get().AddCheatCodeButtonWithDropdown("AB Test Config", Guard([this](CheatCodeParam& row) { ForceTest(row.dropdownParam.Selected()); }), names, static_cast<int>(std::ranges::find(tests, chosen) - tests.begin()));
+  CheatCode::Get().AddCheatCodeButtonWithDropdown(
+      "AB Test Config", Guard([this](CheatCodeParam& row) { ForceTest(row.dropdownParam.Selected()); }), names,
+      static_cast<int>(std::ranges::find(tests, chosen) - tests.begin()));
 }
 
 void ABTestController::AddCheatCodeVersionAB(const ABTestConfig& test, int variant) {
   constexpr const char* Text = "AB Test Version";
   CheatCodeParam* row = CheatCode::Get().GetCheatCodeParam(Text);
-  if (!row) row = &CheatCode::Get().AddCheatCodeButtonWithDropdown(Text, Guard([this](CheatCodeParam& picked) { ForceVariant(picked.dropdownParam.value); }));
+  if (!row)
+    row = &CheatCode::Get().AddCheatCodeButtonWithDropdown(
+        Text, Guard([this](CheatCodeParam& picked) { ForceVariant(picked.dropdownParam.value); }));
   row->dropdownParam = {variant, test.ListEventsAB};
 }
 

@@ -11,7 +11,9 @@ const std::string& BaseNotification::GameName() { return ThisDevice().appName; }
 
 void BaseNotification::Init() {
   Log::Warning("Notification: Init");
-  CheatCode::Get().AddCheatCodeButtonWithInput("Send Test Notification", Guard([this](CheatCodeParam& row) { cheatCodeShowNotificationTime = row.Number(0); }), {{"10", "Second"}});
+  CheatCode::Get().AddCheatCodeButtonWithInput(
+      "Send Test Notification", Guard([this](CheatCodeParam& row) { cheatCodeShowNotificationTime = row.Number(0); }),
+      {{"10", "Second"}});
 }
 
 void BaseNotification::CancelAllNotification() { Log::Info("Notification: CancelAllNotification"); }

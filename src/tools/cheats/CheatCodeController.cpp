@@ -1,4 +1,5 @@
 #include "tools/cheats/CheatCodeController.h"
+
 #include "board/GamePlayGroup.h"
 #include "core/events/EventController.h"
 #include "core/player/Game.h"
@@ -18,9 +19,14 @@ using namespace EventList::GamePlay;
 void AddGameRecordRows(CheatCode& console) {
   const auto game = Pool::Share<Game>();
   console.AddCheatCodeFromObject("Game", game,
-      {{"isDebugReset", &game->isDebugReset}, {"emptyData", &game->emptyData}, {"abVersion", &game->abVersion}, {"timeDelayFullAds", &game->timeDelayFullAds},
-       {"isVisualV2", &game->isVisualV2}, {"isUserSegment", &game->isUserSegment}, {"isHelperPurchase", &game->isHelperPurchase}},
-      [] { EventController::RaiseEvent(APPLY_AB_TEST); });
+                                 {{"isDebugReset", &game->isDebugReset},
+                                  {"emptyData", &game->emptyData},
+                                  {"abVersion", &game->abVersion},
+                                  {"timeDelayFullAds", &game->timeDelayFullAds},
+                                  {"isVisualV2", &game->isVisualV2},
+                                  {"isUserSegment", &game->isUserSegment},
+                                  {"isHelperPurchase", &game->isHelperPurchase}},
+                                 [] { EventController::RaiseEvent(APPLY_AB_TEST); });
 }
 
 void StartLevel(int level) {
@@ -32,7 +38,7 @@ void PretendPause(bool isPaused) {
   Controllers::Require<EventController>().OnApplicationPause(isPaused);
   Time::SetScale(isPaused ? 0 : 1);
 }
-}
+}  // namespace
 
 void CheatCodeController::BehaviourStart() {
   CheatCode& console = CheatCode::Get();
@@ -52,7 +58,8 @@ void CheatCodeController::BehaviourStart() {
 void CheatCodeController::AddPlayerRows(CheatCode& console) {
   console.AddResetRow(false);
   console.AddResetRow(true);
-  console.AddCheatCodeButtonWithInput("Set Level", [](CheatCodeParam& row) { StartLevel(row.Number(1)); }, {{std::to_string(PlayerData().level)}});
+  console.AddCheatCodeButtonWithInput("Set Level", [](CheatCodeParam& row) { StartLevel(row.Number(1)); },
+                                      {{std::to_string(PlayerData().level)}});
   console.AddCheatCodeButton("Set LEVEL_WIN", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_WIN); });
   console.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_LOSE); });
   console.AddCheatCodeButton("Toggle NoAds", [](CheatCodeParam& row) {
@@ -63,9 +70,10 @@ void CheatCodeController::AddPlayerRows(CheatCode& console) {
   });
   for (const auto type : {ResourceType::Gold, ResourceType::Freeze, ResourceType::Hammer}) {
     console.AddCheatCodeButtonWithInput("Set " + EnumName(type), Guard([this, type](CheatCodeParam& row) {
-      Wallet().SetResource(type, row.Number(0));
-      EventController::RaiseEvent(UPDATE_RESOURCE_UI, {Ref(this), type});
-    }), {{std::to_string(Wallet().GetResourceCount(type))}});
+                                          Wallet().SetResource(type, row.Number(0));
+                                          EventController::RaiseEvent(UPDATE_RESOURCE_UI, {Ref(this), type});
+                                        }),
+                                        {{std::to_string(Wallet().GetResourceCount(type))}});
   }
 }
 
@@ -80,12 +88,14 @@ void CheatCodeController::BehaviourUpdate(float) {
   if (Input::WasKeyPressed("L")) EventController::RaiseEvent(LEVEL_LOSE);
   if (Input::WasKeyPressed("P")) PretendPause(true);
   if (Input::WasKeyPressed("O")) PretendPause(false);
-  if (Input::WasKeyPressed("Right")) StartLevel(PlayerData().level + (GamePlay().IsWin() ? 0 : 1));
-  else if (Input::WasKeyPressed("Left")) StartLevel(PlayerData().level - 1);
+  if (Input::WasKeyPressed("Right"))
+    StartLevel(PlayerData().level + (GamePlay().IsWin() ? 0 : 1));
+  else if (Input::WasKeyPressed("Left"))
+    StartLevel(PlayerData().level - 1);
 }
 
 void CheatCodeController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
   if (gameEvent == EventList::NONE) Log::Info("event none");
 }
 
-}
+}  // namespace Vorn

@@ -17,4 +17,4 @@ class CheatCodeController : public Controller<CheatCodeController>, public IEven
   void AddLiveEventRows(CheatCode& console);
 };
 
-}
+}  // namespace Vorn

@@ -1,4 +1,5 @@
 #include "tools/cheats/ScreenShopTest.h"
+
 #include "kit/Buttons.h"
 #include "monetization/store/IInAppPurchaseService.h"
 #include "services/hub/ServicesController.h"
@@ -8,7 +9,8 @@ namespace Vorn {
 
 void ScreenShopTest::Build() {
   GetNode().Place(Stretch());
-  btnTestPurchase = &kit::AddButton(*this, "btnTestPurchase", At({160, -100}, {260, 100}, Anchor::TopLeft), kit::Teal, "Test buy");
+  btnTestPurchase =
+      &kit::AddButton(*this, "btnTestPurchase", At({160, -100}, {260, 100}, Anchor::TopLeft), kit::Teal, "Test buy");
 }
 
 void ScreenShopTest::Start() {
@@ -16,13 +18,17 @@ void ScreenShopTest::Start() {
   SetEvent(btnTestPurchase, [] {
     const auto buy = [] { Services().IAP().PurchaseProduct(TEST_PRODUCT_ID); };
     // It is no part of the catalogue that ships.
-    if (Services().IAP().GetProductById(TEST_PRODUCT_ID)) buy();
-    else Services().IAP().AddProducts({{TEST_PRODUCT_ID}}, buy, {});
+    if (Services().IAP().GetProductById(TEST_PRODUCT_ID))
+      buy();
+    else
+      Services().IAP().AddProducts({{TEST_PRODUCT_ID}}, buy, {});
   });
 }
 
 void ScreenShopTest::SetCallbackIAP() {
-  Services().IAP().SetProductGrant(TEST_PRODUCT_ID, [](bool isRestore) { Log::Warning("ReceivePurchaseItem {} {}", TEST_PRODUCT_ID, TrueOrFalse(isRestore)); });
+  Services().IAP().SetProductGrant(TEST_PRODUCT_ID, [](bool isRestore) {
+    Log::Warning("ReceivePurchaseItem {} {}", TEST_PRODUCT_ID, TrueOrFalse(isRestore));
+  });
 }
 
-}
+}  // namespace Vorn

@@ -14,4 +14,4 @@ class ScreenShopTest : public ScreenUI {
   static void SetCallbackIAP();
 };
 
-}
+}  // namespace Vorn

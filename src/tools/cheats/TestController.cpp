@@ -1,4 +1,5 @@
 #include "tools/cheats/TestController.h"
+
 #include "core/events/SceneController.h"
 #include "core/player/DataController.h"
 #include "core/ui/UIGroup.h"
@@ -28,4 +29,4 @@ void TestController::OnEventRaise(std::string_view gameEvent, const EventParam&)
   if (gameEvent == EventList::NONE) Log::Info("event none");
 }
 
-}
+}  // namespace Vorn

@@ -11,4 +11,4 @@ class TestController : public Controller<TestController>, public IEventUpdate {
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
 };
 
-}
+}  // namespace Vorn

@@ -1,4 +1,5 @@
 #include "tools/console/CheatCode.h"
+
 #include "core/events/ModuleController.h"
 #include "engine/Host.h"
 #include "engine/Screen.h"
@@ -13,7 +14,7 @@ namespace Vorn {
 namespace {
 constexpr float CornerShare = 0.2f;
 constexpr int TapsToOpen = 8, TapsToReopen = 3;
-}
+}  // namespace
 
 CheatCode& CheatCode::Get() { return *Ref(ModuleController::Module<CheatCode>()); }
 
@@ -24,7 +25,8 @@ void CheatCode::Build() {
 }
 
 void CheatCode::SetCheatCodeState(ShowCheatCodeState state) {
-  const bool wasHidden = std::exchange(m_State, state) == ShowCheatCodeState::Hide, isHidden = state == ShowCheatCodeState::Hide;
+  const bool wasHidden = std::exchange(m_State, state) == ShowCheatCodeState::Hide,
+             isHidden = state == ShowCheatCodeState::Hide;
   m_Gui->GetNode().SetActive(!isHidden);
   onCheatCodeStateChange.Emit();
   if (!isHidden && !wasHidden) return;
@@ -39,13 +41,17 @@ void CheatCode::ToggleEventSystem(bool isOn) {
 
 void CheatCode::Update() {
   for (const Input::Event& event : Input::Events())
-    if (const auto* press = std::get_if<Input::PointerPressed>(&event); press && !press->isDown && press->button == PointerButton::Left) OnRelease(press->pixel);
+    if (const auto* press = std::get_if<Input::PointerPressed>(&event);
+        press && !press->isDown && press->button == PointerButton::Left)
+      OnRelease(press->pixel);
 }
 
 bool CheatCode::IsInActiveCorner(Vec2 pixel) const {
   const Vec2 share = pixel / Vec2(Screen::Size());
-  const int rows = (share.y < CornerShare + topOffset ? TopLeft | TopRight : 0) | (share.y > 1 - CornerShare ? BotLeft | BotRight : 0);
-  const int columns = (share.x < CornerShare ? TopLeft | BotLeft : 0) | (share.x > 1 - CornerShare ? TopRight | BotRight : 0);
+  const int rows = (share.y < CornerShare + topOffset ? TopLeft | TopRight : 0) |
+                   (share.y > 1 - CornerShare ? BotLeft | BotRight : 0);
+  const int columns =
+      (share.x < CornerShare ? TopLeft | BotLeft : 0) | (share.x > 1 - CornerShare ? TopRight | BotRight : 0);
   return (rows & columns & positionActivate) != 0;
 }
 
@@ -60,4 +66,4 @@ void CheatCode::OnRelease(Vec2 pixel) {
   }
 }
 
-}
+}  // namespace Vorn

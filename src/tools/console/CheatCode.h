@@ -61,4 +61,4 @@ class CheatCode : public Component, public CheatCodeRows {
   bool m_AreAdsReady = false;
 };
 
-}
+}  // namespace Vorn

@@ -1,11 +1,11 @@
 // The rows that the console registers by itself.
-#include "platform/Ads.h"
 #include "core/events/EventController.h"
 #include "core/events/ModuleController.h"
 #include "core/player/DataController.h"
 #include "core/player/Game.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "platform/Ads.h"
 #include "services/hub/ServicesController.h"
 #include "tools/console/CheatCode.h"
 #include "tools/console/FpsOverlay.h"
@@ -33,9 +33,14 @@ void ToggleDebugLog(CheatCodeParam& row) {
 
 void CreateException(CheatCodeParam& row) {
   switch (static_cast<CheatCodeExceptionType>(row.dropdownParam.value)) {
-    case CheatCodeExceptionType::Exception: throw std::runtime_error("Cheat Code Exception");
-    case CheatCodeExceptionType::OutOfRange: std::vector<int>(3).at(3) = 0; break;
-    case CheatCodeExceptionType::Null: Ref<Node>()->SetActive(true); break;
+    case CheatCodeExceptionType::Exception:
+      throw std::runtime_error("Cheat Code Exception");
+    case CheatCodeExceptionType::OutOfRange:
+      std::vector<int>(3).at(3) = 0;
+      break;
+    case CheatCodeExceptionType::Null:
+      Ref<Node>()->SetActive(true);
+      break;
   }
 }
 
@@ -49,25 +54,35 @@ void AddStoredSwitch(CheatCodeRows& rows, const std::string& title, const std::s
 
 void AddCounter(CheatCodeRows& rows, const std::string& title, const std::string& counter) {
   const std::string key = EventCountModule::GetSaveKey(counter);
-  rows.AddCheatCodeButtonWithInput(title, [key](CheatCodeParam& row) { Host().preferences->Set(key, row.Number<int>()); }, {{std::to_string(Host().preferences->GetInt(key))}});
+  rows.AddCheatCodeButtonWithInput(title,
+                                   [key](CheatCodeParam& row) { Host().preferences->Set(key, row.Number<int>()); },
+                                   {{std::to_string(Host().preferences->GetInt(key))}});
 }
-}
+}  // namespace
 
 void CheatCode::Awake() {
   AddCheatCodeButton("Show Reporter", [this](CheatCodeParam&) {
     reporter->Show();
     SetCheatCodeState(ShowCheatCodeState::Hide);
   });
-  AddCheatCodeButton("Show FPS", [this](CheatCodeParam& row) { row.buttonText = fpsOverlay->Toggle() ? "Hide FPS" : "Show FPS"; });
+  AddCheatCodeButton("Show FPS",
+                     [this](CheatCodeParam& row) { row.buttonText = fpsOverlay->Toggle() ? "Hide FPS" : "Show FPS"; });
   AddCheatCodeButton("Toggle Debug Log", ToggleDebugLog);
-  AddCheatCodeButtonWithInput("Time Scale", [](CheatCodeParam& row) { Time::SetScale(std::min(row.Number(0.f), Time::LargestScale)); }, {{"2"}});
+  AddCheatCodeButtonWithInput(
+      "Time Scale", [](CheatCodeParam& row) { Time::SetScale(std::min(row.Number(0.f), Time::LargestScale)); },
+      {{"2"}});
   AddResetRow(false);
   AddCheatCodeButtonWithDropdown("Create Exception!!!!!", CreateException, {"Exception", "OutOfRange", "Null"});
   AddResetRow(true);
   AddStoredSwitch(*this, "Applovin Verbose Log", "APPLOVIN_VERBOSE_LOGGING");
   AddCounter(*this, "Set count inter ad", "show_full_ad");
   AddCounter(*this, "Set count reward ad", "show_reward_ad");
-  AddCheatCodeButtonWithInput("Set CMP Hashed Id", [](CheatCodeParam& row) { Host().preferences->Set(ServicesController::CMP_DEVICE_HASHED_ID, row.inputParams[0].value); }, {{"test_id"}});
+  AddCheatCodeButtonWithInput("Set CMP Hashed Id",
+                              [](CheatCodeParam& row) {
+                                Host().preferences->Set(ServicesController::CMP_DEVICE_HASHED_ID,
+                                                        row.inputParams[0].value);
+                              },
+                              {{"test_id"}});
   EventController::AddObserver(EventList::Service::INIT_AD_DONE, *this, [this] { m_AreAdsReady = true; });
   AddCheatCodeButton("Applovin MAX Mediation Debugger", [this](CheatCodeParam&) {
     if (!m_AreAdsReady) return;
@@ -78,12 +93,16 @@ void CheatCode::Awake() {
 }
 
 void CheatCode::Start() {
-  AddCheatCodeButtonWithInput("Set Rev all ad", [](CheatCodeParam& row) { GameAccess::Services().SetRevAllAd(row.Number<float>()); }, {{fmt::to_string(GameAccess::Services().GetRevAllAd())}});
+  AddCheatCodeButtonWithInput("Set Rev all ad",
+                              [](CheatCodeParam& row) { GameAccess::Services().SetRevAllAd(row.Number<float>()); },
+                              {{fmt::to_string(GameAccess::Services().GetRevAllAd())}});
 }
 
 void CheatCode::AddResetRow(bool keepsAbTest) {
-  if (keepsAbTest) AddCheatCodeButton("RESET Player Data but same AB test", [](CheatCodeParam&) { ResetPlayerDataWithoutChangeAb(); });
-  else AddCheatCodeButton("RESET Player Data!!!!!", [](CheatCodeParam&) { ResetPlayerData(); });
+  if (keepsAbTest)
+    AddCheatCodeButton("RESET Player Data but same AB test", [](CheatCodeParam&) { ResetPlayerDataWithoutChangeAb(); });
+  else
+    AddCheatCodeButton("RESET Player Data!!!!!", [](CheatCodeParam&) { ResetPlayerData(); });
 }
 
 void CheatCode::ResetPlayerData() {
@@ -103,14 +122,18 @@ void CheatCode::ResetPlayerDataWithoutChangeAb() {
 }
 
 void CheatCode::AddTestButton() {
-  AddCheatCodeButtonWithInput("Test Button + Input", [](CheatCodeParam& row) {
-    for (const InputParam& input : row.inputParams) Log::Info("{}", input.value);
-  }, {{}, {"5", "y"}});
+  AddCheatCodeButtonWithInput("Test Button + Input",
+                              [](CheatCodeParam& row) {
+                                for (const InputParam& input : row.inputParams) Log::Info("{}", input.value);
+                              },
+                              {{}, {"5", "y"}});
   std::vector<std::string> options;
   for (int i = 1; i <= 11; ++i) options.push_back(fmt::format("Options {}", i));
   options.insert(options.end() - 1, "Options Long Long Long");
-  AddCheatCodeButtonWithDropdown("Test Dropdown", [](CheatCodeParam& row) { Log::Info("{}", row.dropdownParam.value); }, options);
-  AddCheatCodeButton("Test Add Button", [this](CheatCodeParam&) { AddCheatCodeButton(fmt::format("Add Time: {}", Time::Real()), {}); });
+  AddCheatCodeButtonWithDropdown(
+      "Test Dropdown", [](CheatCodeParam& row) { Log::Info("{}", row.dropdownParam.value); }, options);
+  AddCheatCodeButton("Test Add Button",
+                     [this](CheatCodeParam&) { AddCheatCodeButton(fmt::format("Add Time: {}", Time::Real()), {}); });
 }
 
-}
+}  // namespace Vorn

@@ -1,5 +1,6 @@
 // How the console's two views are drawn. Lengths go by the font size, so that they suit any screen.
 #include <imgui.h>
+
 #include "engine/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ImmediateGui.h"
@@ -14,16 +15,22 @@ float Width() { return static_cast<float>(Screen::Size().x); }
 float Height() { return static_cast<float>(Screen::Size().y); }
 float TextWidth(const std::string& text) { return ImGui::CalcTextSize(text.c_str()).x; }
 
-bool CentredButton(ImmediateGui& gui, const std::string& caption, float y) { return gui.Button(caption, {(Width() - ImmediateGui::ButtonWidth(caption)) / 2, y}); }
+bool CentredButton(ImmediateGui& gui, const std::string& caption, float y) {
+  return gui.Button(caption, {(Width() - ImmediateGui::ButtonWidth(caption)) / 2, y});
+}
 
 float DropdownWidth(const DropdownParam& dropdown) {
   float widest = 0;
-  for (const std::string& option : dropdown.options) widest = std::max(widest, ImmediateGui::ButtonWidth(option + (dropdown.options.size() > OptionsInSight ? "000" : "")));
+  for (const std::string& option : dropdown.options)
+    widest =
+        std::max(widest, ImmediateGui::ButtonWidth(option + (dropdown.options.size() > OptionsInSight ? "000" : "")));
   return std::max(std::min(widest, 0.45f * Width()), 3 * ImmediateGui::RowHeight());
 }
-}
+}  // namespace
 
-void CheatCode::PressLater(const Row& row) { Tweens::DelayedCall(*this, 0, [row] { Press(row); }).SetUnscaled(); }
+void CheatCode::PressLater(const Row& row) {
+  Tweens::DelayedCall(*this, 0, [row] { Press(row); }).SetUnscaled();
+}
 
 void CheatCode::LayOut(ImmediateGui& gui) {
   const float top = topOffset * Height();
@@ -47,9 +54,12 @@ void CheatCode::LayOutRows(ImmediateGui& gui, float top) {
   gui.ScrollByDragging();
   for (float y = 0; const Row& row : rows) {
     ImGui::PushID(row.get());
-    if (row->type == CheatCodeType::ButtonWithInputText) LayOutInputs(gui, row, y);
-    else if (row->type == CheatCodeType::ButtonWithDropdown) LayOutDropdown(gui, row, y);
-    else if (CentredButton(gui, row->buttonText, y)) PressLater(row);
+    if (row->type == CheatCodeType::ButtonWithInputText)
+      LayOutInputs(gui, row, y);
+    else if (row->type == CheatCodeType::ButtonWithDropdown)
+      LayOutDropdown(gui, row, y);
+    else if (CentredButton(gui, row->buttonText, y))
+      PressLater(row);
     ImGui::PopID();
     y += pitch;
   }
@@ -65,7 +75,8 @@ void CheatCode::LayOutInputs(ImmediateGui& gui, const Row& row, float y) {
   for (const InputParam& input : inputs) room -= TextWidth(input.label + ": ");
   for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i) {
     const float width = std::min(room / inputs.size(), Width() / 4);
-    gui.TextField(fmt::format("{}[{}]", row->buttonText, i), inputs[i].value, {right - width, y}, {width, ImmediateGui::RowHeight()});
+    gui.TextField(fmt::format("{}[{}]", row->buttonText, i), inputs[i].value, {right - width, y},
+                  {width, ImmediateGui::RowHeight()});
     right -= width + TextWidth(inputs[i].label + ": ");
     if (!inputs[i].label.empty()) gui.Label(inputs[i].label + ": ", {right, y});
   }
@@ -103,8 +114,9 @@ void CheatCode::LayOutAccessView(ImmediateGui& gui, float top) {
   gui.TextField("Access code", m_PasswordInputEditString, at, size);
   const bool isSent = CentredButton(gui, "Send", at.y + size.y + Em());
   ImGui::SetCursorPos({0, top + 0.25f * Height()});
-  if (ImGui::InvisibleButton("outside", {Width(), 0.75f * Height()}) || isSent) SetCheatCodeState(ShowCheatCodeState::Hide);
+  if (ImGui::InvisibleButton("outside", {Width(), 0.75f * Height()}) || isSent)
+    SetCheatCodeState(ShowCheatCodeState::Hide);
   access.TryCode(m_PasswordInputEditString);
 }
 
-}
+}  // namespace Vorn

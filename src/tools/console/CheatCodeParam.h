@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+
 #include "engine/base/Text.h"
 
 namespace Vorn {
@@ -14,7 +15,9 @@ struct CheatInputError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct InputParam { std::string value, label; };
+struct InputParam {
+  std::string value, label;
+};
 
 struct DropdownParam {
   int value = 0;
@@ -36,14 +39,16 @@ struct CheatCodeParam {
   std::vector<std::any> extraParameters;
 
   /// The first input. Throws CheatInputError unless it is a finite number of that type, no lower than `least`.
-  template <class T> T Number(T least = std::numeric_limits<T>::lowest()) const {
+  template <class T>
+  T Number(T least = std::numeric_limits<T>::lowest()) const {
     const std::string& text = inputParams.at(0).value;
     const auto number = ParseNumber<T>(text);
-    if (!number || !std::isfinite(*number) || *number < least) throw CheatInputError("\"" + text + "\" is not a valid number here");
+    if (!number || !std::isfinite(*number) || *number < least)
+      throw CheatInputError("\"" + text + "\" is not a valid number here");
     return *number;
   }
 };
 
 inline const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
-}
+}  // namespace Vorn

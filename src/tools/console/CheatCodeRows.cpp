@@ -1,6 +1,9 @@
 #include "tools/console/CheatCodeRows.h"
+
 #include <fmt/format.h>
+
 #include <algorithm>
+
 #include "engine/log/Log.h"
 
 namespace Vorn {
@@ -10,14 +13,18 @@ CheatCodeParam& CheatCodeRows::AddCheatCodeButton(const std::string& buttonText,
   return *m_Rows.emplace_back(std::make_shared<CheatCodeParam>(CheatCodeType::Button, buttonText, std::move(onClick)));
 }
 
-CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithInput(const std::string& buttonText, CheatCodeParam::Action onClick, std::vector<InputParam> inputParams) {
+CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithInput(const std::string& buttonText,
+                                                           CheatCodeParam::Action onClick,
+                                                           std::vector<InputParam> inputParams) {
   CheatCodeParam& row = AddCheatCodeButton(buttonText, std::move(onClick));
   row.type = CheatCodeType::ButtonWithInputText;
   row.inputParams = std::move(inputParams);
   return row;
 }
 
-CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithDropdown(const std::string& buttonText, CheatCodeParam::Action onClick, std::vector<std::string> options, int defaultValue) {
+CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithDropdown(const std::string& buttonText,
+                                                              CheatCodeParam::Action onClick,
+                                                              std::vector<std::string> options, int defaultValue) {
   CheatCodeParam& row = AddCheatCodeButton(buttonText, std::move(onClick));
   row.type = CheatCodeType::ButtonWithDropdown;
   row.dropdownParam = {defaultValue, std::move(options)};
@@ -33,7 +40,8 @@ void CheatCodeRows::RemoveCheatCodeButtonByName(const std::string& buttonText) {
   std::erase_if(m_Rows, [&](const Row& row) { return row->buttonText == buttonText; });
 }
 
-void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const std::shared_ptr<void>& owner, const std::vector<Field>& fields, const Action& onChange) {
+void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const std::shared_ptr<void>& owner,
+                                           const std::vector<Field>& fields, const Action& onChange) {
   AddCheatCodeButton("Toggle " + className + " Params", [this, className](CheatCodeParam& row) {
     row.buttonText = fmt::format("Toggle {} Params: {}", className, TrueOrFalse(ToggleClassParam(className)));
   });
@@ -42,16 +50,23 @@ void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const s
 
   for (const Field& field : fields) {
     const std::string name = className + '/' + field.name;
-    std::visit([&]<class T>(T* target) {
-      const auto edit = [name, onChange, value = std::shared_ptr<T>(owner, target)](CheatCodeParam& row) {
-        if constexpr (std::is_same_v<T, bool>) row.buttonText = name + ": " + TrueOrFalse(*value = !*value);
-        else if constexpr (std::is_same_v<T, std::string>) *value = row.inputParams.at(0).value;
-        else *value = row.Number<T>();
-        if (onChange) onChange();
-      };
-      if constexpr (std::is_same_v<T, bool>) AddCheatCodeButton(name + ": " + TrueOrFalse(*target), edit);
-      else AddCheatCodeButtonWithInput(name, edit, {{fmt::to_string(*target)}});
-    }, field.value);
+    std::visit(
+        [&]<class T>(T* target) {
+          const auto edit = [name, onChange, value = std::shared_ptr<T>(owner, target)](CheatCodeParam& row) {
+            if constexpr (std::is_same_v<T, bool>)
+              row.buttonText = name + ": " + TrueOrFalse(*value = !*value);
+            else if constexpr (std::is_same_v<T, std::string>)
+              *value = row.inputParams.at(0).value;
+            else
+              *value = row.Number<T>();
+            if (onChange) onChange();
+          };
+          if constexpr (std::is_same_v<T, bool>)
+            AddCheatCodeButton(name + ": " + TrueOrFalse(*target), edit);
+          else
+            AddCheatCodeButtonWithInput(name, edit, {{fmt::to_string(*target)}});
+        },
+        field.value);
   }
 }
 
@@ -69,7 +84,8 @@ bool CheatCodeRows::ToggleClassParam(const std::string& className) {
 
 std::vector<CheatCodeRows::Row> CheatCodeRows::Matching(const std::string& search) const {
   std::vector<Row> rows = m_Rows;
-  std::erase_if(rows, [&](const Row& row) { return ToLower(row->buttonText).find(ToLower(search)) == std::string::npos; });
+  std::erase_if(rows,
+                [&](const Row& row) { return ToLower(row->buttonText).find(ToLower(search)) == std::string::npos; });
   return rows;
 }
 
@@ -83,4 +99,4 @@ void CheatCodeRows::Press(const Row& row) {
   });
 }
 
-}
+}  // namespace Vorn

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <variant>
+
 #include "engine/base/Object.h"
 #include "tools/console/CheatCodeParam.h"
 
@@ -17,14 +18,17 @@ class CheatCodeRows {
   };
 
   CheatCodeParam& AddCheatCodeButton(const std::string& buttonText, CheatCodeParam::Action onClick);
-  CheatCodeParam& AddCheatCodeButtonWithInput(const std::string& buttonText, CheatCodeParam::Action onClick, std::vector<InputParam> inputParams);
-  CheatCodeParam& AddCheatCodeButtonWithDropdown(const std::string& buttonText, CheatCodeParam::Action onClick, std::vector<std::string> options = {}, int defaultValue = 0);
+  CheatCodeParam& AddCheatCodeButtonWithInput(const std::string& buttonText, CheatCodeParam::Action onClick,
+                                              std::vector<InputParam> inputParams);
+  CheatCodeParam& AddCheatCodeButtonWithDropdown(const std::string& buttonText, CheatCodeParam::Action onClick,
+                                                 std::vector<std::string> options = {}, int defaultValue = 0);
   /// Null when there is none.
   CheatCodeParam* GetCheatCodeParam(const std::string& buttonText) const;
   void RemoveCheatCodeButtonByName(const std::string& buttonText);
 
   /// A row that edits each field, and one that hides or shows them all. The rows keep `owner` of the fields alive.
-  void AddCheatCodeFromObject(const std::string& className, const std::shared_ptr<void>& owner, const std::vector<Field>& fields, const Action& onChange);
+  void AddCheatCodeFromObject(const std::string& className, const std::shared_ptr<void>& owner,
+                              const std::vector<Field>& fields, const Action& onChange);
   /// True when the class's rows are now shown.
   bool ToggleClassParam(const std::string& className);
 
@@ -38,4 +42,4 @@ class CheatCodeRows {
   std::map<std::string, std::vector<Row>> m_HiddenByClass;
 };
 
-}
+}  // namespace Vorn

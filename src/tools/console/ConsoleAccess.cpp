@@ -1,5 +1,7 @@
 #include "tools/console/ConsoleAccess.h"
+
 #include <BuildSettings.h>
+
 #include "engine/base/Random.h"
 #include "engine/json/Content.h"
 #include "engine/net/Fetch.h"
@@ -22,10 +24,15 @@ std::vector<std::string> LoadLocalList() {
   return isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
 }
 
-bool IsListed(const std::vector<std::string>& list) { return std::ranges::count(list, GameAccess::Services().UserIDFA()) > 0; }
+bool IsListed(const std::vector<std::string>& list) {
+  return std::ranges::count(list, GameAccess::Services().UserIDFA()) > 0;
 }
+}  // namespace
 
-ConsoleAccess::ConsoleAccess(Action onAdmitted) : m_OnAdmitted(std::move(onAdmitted)), m_IDFAList(LoadLocalList()), m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {}
+ConsoleAccess::ConsoleAccess(Action onAdmitted)
+    : m_OnAdmitted(std::move(onAdmitted)),
+      m_IDFAList(LoadLocalList()),
+      m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {}
 
 bool ConsoleAccess::Admits() {
   ServicesController& services = GameAccess::Services();
@@ -35,16 +42,18 @@ bool ConsoleAccess::Admits() {
     m_IsCheatIDFA = IsListed(m_IDFAList);
     if (m_IsCheatIDFA) return true;
     IdfaOnlineForCheatCode::CheckContainInOnlineIDFA(m_SheetUrl, services.UserIDFA(), Guard([this](bool isListed) {
-      m_IsCheatIDFA = isListed;
-      if (isListed) m_OnAdmitted();
-    }));
+                                                       m_IsCheatIDFA = isListed;
+                                                       if (isListed) m_OnAdmitted();
+                                                     }));
   }
   return m_IsCheatIDFA;
 }
 
 std::string ConsoleAccess::GetOTPPassword() {
   const auto hours = static_cast<std::uint32_t>(DateTime::UtcNow().Date().UnixSeconds() / 3600);
-  return fmt::format("{:06}", Random(hours + ParseNumber<std::uint32_t>(BuildSettings::CONSOLE_CODE_OFFSET).value()).Range(0, 1'000'000));
+  return fmt::format(
+      "{:06}",
+      Random(hours + ParseNumber<std::uint32_t>(BuildSettings::CONSOLE_CODE_OFFSET).value()).Range(0, 1'000'000));
 }
 
 void ConsoleAccess::TryCode(std::string_view typed) {
@@ -55,8 +64,11 @@ void ConsoleAccess::TryCode(std::string_view typed) {
 
 Routine ConsoleAccess::GetIDFAListCoroutine(std::string sheetUrl) {
   const HttpResponse response = co_await Fetch(SheetRequestHelper::GetWebRequestCsvFromAuthUrl(sheetUrl));
-  const auto rows = response.Ok() ? IJsonService().FromJson<std::vector<std::vector<std::string>>>(response.text) : std::nullopt;
-  if (!rows) co_return Log::Error("GetIDFAListCoroutine Fail to get csv: {}", response.Ok() ? "the answer is not a sheet" : response.error);
+  const auto rows =
+      response.Ok() ? IJsonService().FromJson<std::vector<std::vector<std::string>>>(response.text) : std::nullopt;
+  if (!rows)
+    co_return Log::Error("GetIDFAListCoroutine Fail to get csv: {}",
+                         response.Ok() ? "the answer is not a sheet" : response.error);
 
   std::vector<std::string> identifiers;
   for (const auto& row : *rows)
@@ -66,4 +78,4 @@ Routine ConsoleAccess::GetIDFAListCoroutine(std::string sheetUrl) {
   if (m_HaveInputPassword) m_OnAdmitted();
 }
 
-}
+}  // namespace Vorn

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+
 #include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -29,4 +30,4 @@ class ConsoleAccess : public Object {
   bool m_IsCheckCheatIDFA = false, m_IsCheatIDFA = false, m_HaveInputPassword = false;
 };
 
-}
+}  // namespace Vorn

@@ -1,5 +1,7 @@
 #include "tools/console/FpsOverlay.h"
+
 #include <fmt/format.h>
+
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "kit/Gauges.h"
@@ -33,4 +35,4 @@ void FpsOverlay::Update() {
   m_CountingSince = Time::Real();
 }
 
-}
+}  // namespace Vorn

@@ -20,4 +20,4 @@ class FpsOverlay : public Component {
   int m_Frames = 0;
 };
 
-}
+}  // namespace Vorn

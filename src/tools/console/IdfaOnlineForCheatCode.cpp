@@ -1,11 +1,14 @@
 #include "tools/console/IdfaOnlineForCheatCode.h"
+
 #include "engine/net/Fetch.h"
 #include "services/hub/ServicesController.h"
 
 namespace Vorn::IdfaOnlineForCheatCode {
 namespace {
 using List = std::vector<std::string>;
-struct State { bool isFetchOnlineSheet = false; };
+struct State {
+  bool isFetchOnlineSheet = false;
+};
 
 Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::string idfa, std::function<void(bool)> onComplete) {
   const HttpResponse response = co_await Fetch({.url = sheetUrl});
@@ -18,13 +21,17 @@ Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::string idfa, std::functi
 }
 
 bool IsWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
-}
+}  // namespace
 
-void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa, const std::function<void(bool)>& onComplete) {
+void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa,
+                              const std::function<void(bool)>& onComplete) {
   const auto cached = GameAccess::Services().DataNormal().FindObject<List>(LOCAL_IDFA_KEY);
-  if (cached && std::ranges::count(*cached, idfa) > 0) onComplete(true);
-  else if (!RunStatic<State>().isFetchOnlineSheet) GameAccess::Services().StartRoutine(IEDownloadOnlineIDFA(sheetUrl, idfa, onComplete));
-  else if (cached) onComplete(false);
+  if (cached && std::ranges::count(*cached, idfa) > 0)
+    onComplete(true);
+  else if (!RunStatic<State>().isFetchOnlineSheet)
+    GameAccess::Services().StartRoutine(IEDownloadOnlineIDFA(sheetUrl, idfa, onComplete));
+  else if (cached)
+    onComplete(false);
 }
 
 // By hand, in one pass: std::regex recurses for each character, and a long word would overflow the stack.
@@ -44,4 +51,4 @@ std::vector<std::string> GetAllIdfaFromCsv(std::string_view text) {
   return found;
 }
 
-}
+}  // namespace Vorn::IdfaOnlineForCheatCode

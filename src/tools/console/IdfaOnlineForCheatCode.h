@@ -9,9 +9,10 @@ namespace Vorn::IdfaOnlineForCheatCode {
 inline constexpr const char* LOCAL_IDFA_KEY = "cheatcode_idfa_list";
 
 /// Answers at once, later, or, when there is no list to be had, never.
-void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa, const std::function<void(bool)>& onComplete);
+void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa,
+                              const std::function<void(bool)>& onComplete);
 
 /// Every run of five words joined by hyphens.
 std::vector<std::string> GetAllIdfaFromCsv(std::string_view text);
 
-}
+}  // namespace Vorn::IdfaOnlineForCheatCode

@@ -1,16 +1,25 @@
 #include "tools/console/Reporter.h"
+
 #include <imgui.h>
+
 #include <ranges>
+
 #include "core/text/SaveLog.h"
 #include "engine/Screen.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace Vorn {
 namespace {
-ImU32 ColorOf(LogType type) { return type == LogType::Log ? IM_COL32_WHITE : type == LogType::Warning ? IM_COL32(255, 220, 90, 255) : IM_COL32(255, 120, 120, 255); }
+ImU32 ColorOf(LogType type) {
+  return type == LogType::Log       ? IM_COL32_WHITE
+         : type == LogType::Warning ? IM_COL32(255, 220, 90, 255)
+                                    : IM_COL32(255, 120, 120, 255);
 }
+}  // namespace
 
-void Reporter::Build() { m_Gui = &ImmediateGui::Add(*this, "Log", [this](ImmediateGui& gui) { LayOut(gui); }); }
+void Reporter::Build() {
+  m_Gui = &ImmediateGui::Add(*this, "Log", [this](ImmediateGui& gui) { LayOut(gui); });
+}
 
 void Reporter::Show() { m_Gui->GetNode().SetActive(true); }
 
@@ -35,4 +44,4 @@ void Reporter::LayOut(ImmediateGui& gui) {
   ImGui::EndChild();
 }
 
-}
+}  // namespace Vorn

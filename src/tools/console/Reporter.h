@@ -20,4 +20,4 @@ class Reporter : public Component {
   std::string m_Filter;
 };
 
-}
+}  // namespace Vorn
