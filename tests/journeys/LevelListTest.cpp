@@ -3,7 +3,7 @@
 #include "core/player/PlayerSecret.h"
 #include "support/fixtures/GameTest.h"
 #include "support/fixtures/LevelPlay.h"
-#include "support/fixtures/Solutions.h"
+#include "support/play/Solutions.h"
 
 namespace Vorn {
 namespace {
