@@ -11,8 +11,8 @@
 
 namespace Vorn {
 namespace {
-// A signal does not end the wait for an event, so a minimised game looks up this often.
-constexpr int SleepMilliseconds = 250;
+// A minimised game looks for events this often. SDL's own wait polls every millisecond while no window shows.
+constexpr int SleepMilliseconds = 100;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -83,7 +83,7 @@ void Window::FitPicture() {
 Vec2 Window::ToPicture(int x, int y) const { return Vec2(x, y) * m_PixelsPerPoint - Vec2(m_PictureOrigin); }
 
 void Window::PollEvents() {
-  if (m_IsMinimised) SDL_WaitEventTimeout(nullptr, SleepMilliseconds);
+  if (m_IsMinimised) SDL_Delay(SleepMilliseconds);
   FitPicture();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }

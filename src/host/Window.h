@@ -17,7 +17,7 @@ class Window {
   /// Throws when there is no display or no OpenGL ES 3.0.
   Window(const std::string& title, Vec2Int size, Kind kind = Kind::Visible);
 
-  /// Hands waiting input to the engine and keeps the screen's size true. While minimised, sleeps until an event.
+  /// Hands waiting input to the engine and keeps the screen's size true. While minimised, sleeps a while first.
   void PollEvents();
   bool IsMinimised() const { return m_IsMinimised; }
   /// By its close button, SIGINT or SIGTERM.

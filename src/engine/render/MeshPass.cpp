@@ -38,37 +38,61 @@ MeshPass::MeshPass()
                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
                 {1, GL_FLOAT, false, offsetof(Vertex, gloss)}}) {}
 
+MeshPass::Stamp MeshPass::MakeStamp(const Mesh& mesh, const Look& look) {
+  const glm::mat3 normalMatrix = glm::inverseTranspose(look.axes);
+  const Material& material = look.material;
+  constexpr std::uint32_t Unused = ~0u;
+  std::vector<std::uint32_t> placeOf(mesh.vertices.size(), Unused);
+  Stamp stamp{look};
+
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corners = std::span(mesh.indices).subspan(i, 3);
+    const auto at = [&](int corner) { return look.axes * mesh.vertices[corners[corner]].position; };
+    if (glm::dot(glm::cross(at(1) - at(0), at(2) - at(0)), look.forward) >= 0) continue;
+    for (const std::uint32_t index : corners) {
+      if (placeOf[index] == Unused) {
+        const Mesh::Vertex& vertex = mesh.vertices[index];
+        const Color color = vertex.color * White.Alpha(material.color.a).Mix(material.color, vertex.tint);
+        placeOf[index] = stamp.vertices.size();
+        stamp.vertices.push_back({look.axes * vertex.position, normalMatrix * vertex.normal, color.Packed(),
+                                  material.isLit ? material.gloss : -1});
+        stamp.reach = std::max(stamp.reach, glm::length(stamp.vertices.back().position));
+      }
+      stamp.indices.push_back(placeOf[index]);
+    }
+  }
+  return stamp;
+}
+
+const MeshPass::Stamp& MeshPass::StampOf(const SharedMesh& mesh, const Look& look) {
+  auto& stamps = m_Stamps[mesh];
+  auto stamp = std::ranges::find(stamps, look, &Stamp::look);
+  if (stamp == stamps.end()) stamp = stamps.insert(stamp, MakeStamp(*mesh, look));
+  stamp->isUsed = true;
+  return *stamp;
+}
+
+void MeshPass::DropUnusedStamps() {
+  for (auto& [mesh, stamps] : m_Stamps) {
+    std::erase_if(stamps, [](const Stamp& stamp) { return !stamp.isUsed; });
+    for (Stamp& stamp : stamps) stamp.isUsed = false;
+  }
+  std::erase_if(m_Stamps, [](const auto& entry) { return entry.second.empty(); });
+}
+
 void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, const Camera& camera) {
   const Mat4 matrix = renderer.GetNode().WorldMatrix();
   if (!renderer.mesh || std::abs(glm::determinant(glm::mat3(matrix))) < 1e-9f) return;
-  const Mesh& mesh = *renderer.mesh;
-
-  float reachSquared = 0;
-  for (const Mesh::Vertex& vertex : mesh.vertices)
-    reachSquared = std::max(reachSquared, glm::dot(vertex.position, vertex.position));
-  const float reach =
-      std::sqrt(reachSquared) * std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-  if (glm::any(glm::greaterThan(glm::abs(Vec2(viewProjection * matrix[3])), 1.f + reach / camera.HalfExtents())))
+  const Stamp& stamp = StampOf(renderer.mesh, {matrix, camera.Forward(), renderer.material});
+  if (glm::any(glm::greaterThan(glm::abs(Vec2(viewProjection * matrix[3])), 1.f + stamp.reach / camera.HalfExtents())))
     return;
 
-  const Material& material = renderer.material;
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
-  const auto first = static_cast<std::uint32_t>(m_Vertices.size());
-  for (const Mesh::Vertex& vertex : mesh.vertices) {
-    const Color color = vertex.color * White.Alpha(material.color.a).Mix(material.color, vertex.tint);
-    m_Vertices.push_back({matrix * glm::vec4(vertex.position, 1), normalMatrix * vertex.normal, color.Packed(),
-                          material.isLit ? material.gloss : -1});
-  }
-  const std::size_t firstIndex = m_Indices.size();
-  // Faces turned away are dropped here, which a software rasteriser does far more slowly.
-  const Vec3 forward = camera.Forward();
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const std::uint32_t a = first + mesh.indices[i], b = first + mesh.indices[i + 1], c = first + mesh.indices[i + 2];
-    const Vec3 corner = m_Vertices[a].position;
-    if (glm::dot(glm::cross(m_Vertices[b].position - corner, m_Vertices[c].position - corner), forward) < 0)
-      m_Indices.insert(m_Indices.end(), {a, b, c});
-  }
-  if (renderer.outlineWidth > 0) AddOutline(renderer, first, firstIndex, camera);
+  const std::size_t firstVertex = m_Vertices.size(), firstIndex = m_Indices.size();
+  m_Vertices.insert(m_Vertices.end(), stamp.vertices.begin(), stamp.vertices.end());
+  m_Indices.insert(m_Indices.end(), stamp.indices.begin(), stamp.indices.end());
+  for (Vertex& vertex : std::span(m_Vertices).subspan(firstVertex)) vertex.position += Vec3(matrix[3]);
+  for (std::uint32_t& index : std::span(m_Indices).subspan(firstIndex)) index += firstVertex;
+  if (renderer.outlineWidth > 0) AddOutline(renderer, firstVertex, firstIndex, camera);
 }
 
 /// Flat copies of what was just added, shifted all round and pushed back, so that they show only at its edge.
@@ -99,6 +123,8 @@ void MeshPass::Draw(const Camera& camera) {
   const std::size_t solidEnd = m_Indices.size();
   std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
   for (const MeshRenderer* renderer : transparent) Add(*renderer, viewProjection, camera);
+
+  DropUnusedStamps();
 
   pipeline.Load(std::as_bytes(std::span(m_Vertices)), m_Indices);
   const Vec3 forward = camera.Forward();
