@@ -2,6 +2,8 @@
 #include "core/ui/UIGroup.h"
 #include "engine/Host.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
+#include "liveops/piggy_bank/PiggyBankHomeButton.h"
+#include "liveops/season_pass/views/MasterPassHomeButton.h"
 #include "monetization/shop/HomeButtons.h"
 #include "monetization/shop/TabShop.h"
 #include "tools/cheats/ScreenShopTest.h"
@@ -15,8 +17,9 @@ void BuildMainScene(Node& scene) {
   if (ThisDevice().isEditor) home.Page(TabType::Shop).Instantiate<ScreenShopTest>();
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
-  // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), event buttons in home.leftColumn, the pass in
-  // home.passSlot
+  // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), the streak buttons in home.leftColumn
+  home.leftColumn->Instantiate<PiggyBankHomeButton>();
+  home.passSlot->Instantiate<MasterPassHomeButton>();
 }
 
 }  // namespace Vorn

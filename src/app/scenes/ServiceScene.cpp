@@ -16,6 +16,8 @@
 #include "home/effects/GroupFxCoin.h"
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
+#include "liveops/piggy_bank/PiggyBankController.h"
+#include "liveops/season_pass/MasterPassController.h"
 #include "monetization/MonetizationContent.h"
 #include "monetization/ads/AdsController.h"
 #include "monetization/consent/ConsentController.h"
@@ -74,6 +76,8 @@ void AddControllers(Node& scene) {
   Place<InAppPurchaseController>(hub);
   Place<RestorePurchaseController>(hub);
   Place<UserSegmentController>(hub);
+  hub.Instantiate<MasterPassController>();
+  hub.Instantiate<PiggyBankController>();
   Place<CheatCodeController>(hub);
   if (ThisDevice().isEditor) Place<TestController>(hub);
 }

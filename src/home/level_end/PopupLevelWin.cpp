@@ -8,6 +8,7 @@
 #include "core/player/PlayerSecret.h"
 #include "core/ui/UIGroup.h"
 #include "home/popups/PopupRating.h"
+#include "liveops/piggy_bank/PiggyBankEndGame.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -43,6 +44,7 @@ bool PopupLevelWin::CheckShowRating() const {
 Routine PopupLevelWin::ShowPopupRating() {
   SetButtonsShown(false);
   SetActive(animPerfect, false);
+  SetActive(piggyBankEndGame, false);
   co_await Seconds(0.5);
   auto& closed = UI().ShowPopup<PopupRating>().onHide;
   closed.Connect(*this, [this, &closed] {
@@ -58,7 +60,7 @@ void PopupLevelWin::SetButtonsShown(bool isShown) {
 
 void PopupLevelWin::Present() {
   SetButtonsShown(true);
-  // WIRE(liveops): OnEndShow() on the PiggyBankEndGame, which belongs in rewardRow
+  piggyBankEndGame->OnEndShow();
   if (auto* timeUp = Pool::Find<PopupTimeUp>()) timeUp->ForceHide();
   SetActive(animPerfect, true);
   animPerfect->Play("animation");

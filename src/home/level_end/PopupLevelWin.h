@@ -5,14 +5,17 @@
 
 namespace Vorn {
 
+class PiggyBankEndGame;
+
 /// Pays for a win, and leads on to the next level or home. The player's level has moved on by the time it shows.
 class PopupLevelWin : public LevelResultPopup {
  public:
   Button *btnNext = nullptr, *btnGetX2 = nullptr;
   Label *textGold = nullptr, *textGoldX2 = nullptr;
   Rig* animPerfect = nullptr;
-  /// A layout group that holds the gold's well, with room for one more of 320 by 170.
+  /// A layout group that holds the gold's well and the piggy bank's.
   Node* rewardRow = nullptr;
+  PiggyBankEndGame* piggyBankEndGame = nullptr;
 
   void Build();
   void Start() override;

@@ -2,6 +2,7 @@
 #include "home/level_end/PopupLevelWin.h"
 #include "home/popups/PopupArt.h"
 #include "kit/Icons.h"
+#include "liveops/piggy_bank/PiggyBankEndGame.h"
 
 namespace Vorn {
 namespace {
@@ -35,6 +36,7 @@ void PopupLevelWin::Build() {
   Node& well = AddImage(*rewardRow, "Gold", At({}, {440, 170}), kit::Well());
   AddImage(well, "Coins", At({-100, -2}, {150, 130}), kit::CoinPile(2));
   textGold = &AddLabel(well, "textGold", At({88, -2}, {210, 120}), "", kit::Amount(100));
+  piggyBankEndGame = &rewardRow->Instantiate<PiggyBankEndGame>();
 
   btnGetX2 = &kit::AddButton(panel, "btnGetX2", At({-200, -316}, {380, 190}), kit::Gold, "🎬 Get x2");
   Label& caption = kit::CaptionOf(*btnGetX2);

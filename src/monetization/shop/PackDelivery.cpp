@@ -35,7 +35,6 @@ void Grant(const PackConfig& pack, bool isRestore) {
 void RegisterGrants() {
   for (const PackConfig& pack : Pool::Get<ShopConfig>().packs)
     GameAccess::Services().IAP().SetProductGrant(pack.bundleId, std::bind_front(Grant, pack));
-  // WIRE(liveops): the pass and the piggy bank each call IAP().SetProductGrant at wake-up; their ids are in store.json
 }
 
 void CountPurchase(const std::string& productId) {

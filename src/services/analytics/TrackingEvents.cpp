@@ -7,6 +7,7 @@
 #include "core/config/GameConst.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
+#include "liveops/piggy_bank/PiggyBankController.h"
 #include "monetization/segments/UserSegmentController.h"
 
 namespace Vorn::TrackingEvent {
@@ -83,8 +84,7 @@ OfferInteraction::OfferInteraction(std::string id, std::string source, std::stri
 AnalyticParams OfferInteraction::GetParams() const { return Level::GetParams().With(m_Offer); }
 
 AnalyticParams PiggyBankOpen::GetParams() const {
-  // WIRE(liveops): "current_piggy_gold" is the piggy bank's accumulated gold, as a 64-bit integer
-  return LevelDetail::GetParams();
+  return LevelDetail::GetParams().With({{"current_piggy_gold", PiggyBankController::Instance()->GoldAccumulate()}});
 }
 
 AnalyticParams PiggyBankPurchase::GetParams() const {

@@ -5,6 +5,8 @@
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/input/Input.h"
+#include "liveops/piggy_bank/PiggyBankController.h"
+#include "liveops/season_pass/MasterPassController.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
@@ -77,8 +79,17 @@ void CheatCodeController::AddPlayerRows(CheatCode& console) {
   }
 }
 
-void CheatCodeController::AddLiveEventRows(CheatCode& /*console*/) {
-  // WIRE(liveops): the rows "Set LB Trophy", "Set LB Trophy Week", "Add Piggy Bank" and "Add Master Pass".
+void CheatCodeController::AddLiveEventRows(CheatCode& console) {
+  // WIRE(liveops): the rows "Set LB Trophy" and "Set LB Trophy Week".
+  console.AddCheatCodeButtonWithInput("Add Piggy Bank",
+                                      [](CheatCodeParam& row) {
+                                        PiggyBankController& bank = *PiggyBankController::Instance();
+                                        bank.SetGoldAccumulate(bank.GoldAccumulate() + row.Number<int>());
+                                      },
+                                      {{""}});
+  console.AddCheatCodeButtonWithInput(
+      "Add Master Pass",
+      [](CheatCodeParam& row) { MasterPassController::Instance()->DataController().AddKey(row.Number(0)); }, {{""}});
 }
 
 void CheatCodeController::BehaviourUpdate(float) {

@@ -1,0 +1,55 @@
+#pragma once
+#include "core/base/Singleton.h"
+#include "core/events/Controller.h"
+#include "core/ui/EventShowHome.h"
+#include "liveops/piggy_bank/PiggyBankData.h"
+#include "liveops/piggy_bank/PiggyBankPopup.h"
+
+namespace Vorn {
+
+/// Puts gold aside at every win, and sells it back. At home it announces its unlock and its two thresholds.
+class PiggyBankController : public Controller<PiggyBankController, Singleton<PiggyBankController>>,
+                            public IEventShowHome {
+ public:
+  static constexpr const char* DataKey = "piggy_bank_data";
+
+  /// Loads the designer data.
+  void Build();
+  const PiggyBankConfig& Config() const { return m_Config; }
+  PiggyBankData& Record() const { return *m_Data; }
+  bool IsUnlock() const { return m_Data->IsUnlock; }
+  bool IsHome() const { return m_IsHome; }
+
+  std::int64_t GoldAccumulate() const { return m_Data->GoldAccumulate; }
+  /// Up to the cap.
+  void SetGoldAccumulate(std::int64_t gold);
+  bool CanBuy() const { return GoldAccumulate() >= m_Config.goldRequired1; }
+  bool IsFull() const { return GoldAccumulate() >= m_Config.goldRequired2; }
+  float ShareOfCap(std::int64_t gold) const {
+    return static_cast<float>(gold) / static_cast<float>(m_Config.goldRequired2);
+  }
+
+  void ShowPiggyBank();
+  /// Refreshes every piggy button.
+  static void LoadHomeButton();
+  /// Pays the bank out and locks it.
+  void OnPurchaseSuccess();
+  void OnPurchaseFailed() {}
+
+  void BehaviourAwake() override;
+  int Priority() const override { return 4; }
+  /// Answering yes uses the announcement up.
+  bool IsNeedShow() override;
+  void OnShow() override { ShowPiggyBank(); }
+  void OnHide() override;
+
+ private:
+  void OnEnterHome();
+
+  PiggyBankConfig m_Config;
+  std::shared_ptr<PiggyBankData> m_Data = std::make_shared<PiggyBankData>();
+  Ref<PiggyBankPopup> m_PopupPiggyBank;
+  bool m_IsHome = false;
+};
+
+}  // namespace Vorn

@@ -1,0 +1,59 @@
+#include "liveops/piggy_bank/PiggyBankEndGame.h"
+
+#include "core/base/Locator.h"
+#include "core/events/EventController.h"
+#include "engine/tween/Motion.h"
+#include "home/effects/GroupFxCoin.h"
+#include "kit/Surfaces.h"
+#include "liveops/piggy_bank/PiggyBankController.h"
+
+namespace Vorn {
+namespace {
+constexpr Vec2 CoinSpawn{500, -950};
+
+PiggyBankController& Bank() { return *PiggyBankController::Instance(); }
+}  // namespace
+
+void PiggyBankEndGame::Build() {
+  GetNode().Place(At({}, {320, 170}));
+  GetNode().Add<Image>(kit::Well());
+  m_BtnPiggyBank = &GetNode().Instantiate<PiggyBankHomeButton>(At({-84, 20}, {104, 104}), At({0, -56}, {272, 40}));
+  AddLabel(*this, "Plus", At({-6, 20}, {40, 70}), "+", kit::Amount(54));
+  m_TxtGoldPiggyBank =
+      &AddLabel(*this, "m_TxtGoldPiggyBank", At({80, 20}, {130, 70}), "", kit::Amount(58).Aligned(Align::Left));
+  SetActive(false);
+}
+
+void PiggyBankEndGame::Awake() {
+  OnEvent(*this, EventList::RESET_UI_BUTTON_PIGGY_BANK, [this] {
+    if (!Bank().IsUnlock()) SetActive(false);
+  });
+}
+
+void PiggyBankEndGame::OnEndShow() {
+  const std::int64_t gold = Bank().Config().goldAccumulateWinLevel;
+  m_TxtGoldPiggyBank->text = std::to_string(gold);
+  SetActive(Bank().IsUnlock());
+  if (!Bank().IsUnlock()) return;
+  m_BtnPiggyBank->LoadInfo();
+  Bank().SetGoldAccumulate(Bank().GoldAccumulate() + gold);
+  EventController::RaiseEvent(EventList::SAVE_DATA);
+  StartRoutine(FlyCoins());
+}
+
+Routine PiggyBankEndGame::FlyCoins() {
+  co_await Seconds(1);
+  EffectCoinClaim& coins = *Locator::Service::GroupFxCoin()->fxCoin;
+  coins.SpawnEffect(CoinSpawn, nullptr, coins.PointOf(m_BtnPiggyBank->Pig()),
+                    static_cast<int>(Bank().Config().goldAccumulateWinLevel), static_cast<int>(Bank().GoldAccumulate()),
+                    Guard([this] { OnCoinsLanded(); }));
+}
+
+void PiggyBankEndGame::OnCoinsLanded() {
+  m_BtnPiggyBank->LoadInfo();
+  Sequence(*this)
+      .Append(Tweens::Scale(*m_BtnPiggyBank, 1.1f, 0.15f).SetEase(Ease::OutBack))
+      .Append(Tweens::Scale(*m_BtnPiggyBank, 1, 0.15f).SetEase(Ease::InBack));
+}
+
+}  // namespace Vorn

@@ -1,0 +1,23 @@
+#pragma once
+#include "liveops/piggy_bank/PiggyBankHomeButton.h"
+
+namespace Vorn {
+
+/// The well in the won popup, where a win's gold drops into the bank.
+class PiggyBankEndGame : public GameBehaviour {
+ public:
+  void Build();
+  /// Adds the gold; once for each win.
+  void OnEndShow();
+
+  void Awake() override;
+
+ private:
+  Routine FlyCoins();
+  void OnCoinsLanded();
+
+  Label* m_TxtGoldPiggyBank = nullptr;
+  PiggyBankHomeButton* m_BtnPiggyBank = nullptr;
+};
+
+}  // namespace Vorn

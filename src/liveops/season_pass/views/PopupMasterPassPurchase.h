@@ -1,0 +1,26 @@
+#pragma once
+#include "core/ui/BasePopup.h"
+#include "liveops/season_pass/views/MasterPassBehaviour.h"
+
+namespace Vorn {
+
+/// Sells the normal and the ultimate pass. The controller's grants deliver them; this only closes.
+class PopupMasterPassPurchase : public BasePopup, public MasterPassAccess {
+ public:
+  static const std::string& NormalBundleId() { return MasterPassConstants().normalBundleId; }
+  static const std::string& UltimateBundleId() { return MasterPassConstants().ultimateBundleId; }
+
+  void Build();
+  void Start() override;
+  void Update() override { m_TxtEndTime->text = MasterPassController().GetRemainTimeText(); }
+  void Show() override;
+  void SetPrice();
+  void OnClickPurchase(const std::string& id);
+  void OnPurchaseSuccess();
+
+ private:
+  Button *m_BtnPurchase = nullptr, *m_BtnPurchaseUltimate = nullptr;
+  Label* m_TxtEndTime = nullptr;
+};
+
+}  // namespace Vorn

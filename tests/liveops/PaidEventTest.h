@@ -1,0 +1,51 @@
+#pragma once
+#include "core/player/PlayerSecret.h"
+#include "services/hub/ServiceData.h"
+#include "services/hub/ServicesController.h"
+#include "support/fixtures/GameTest.h"
+#include "support/fixtures/LevelPlay.h"
+#include "support/fixtures/Sandbox.h"
+
+namespace Vorn {
+
+/// For the pass and the piggy bank. Their tests unlock them early, where no other event takes part.
+class PaidEventTest : public GameTest {
+ protected:
+  void BootAt(int level) {
+    options.player = fmt::format(R"({{"level": {}, "ratedApp": true}})", level);
+    Boot();
+    Services().Record().isNoAds = true;
+    LevelPlay::UseEverywhere(LevelPlay::SimpleLevel());
+    Wait(1);
+  }
+  void Restart() {
+    Kill();
+    Boot();
+    Wait(2);
+  }
+  void TapWhenReady(const std::string& name) {
+    WaitUntil([&] { return CanTap(name); });
+    Tap(name);
+    Wait(0.5);
+  }
+  /// From home to the won popup.
+  void WinLevel() {
+    TapWhenReady("m_BtnPlay");
+    LevelPlay::WinSimpleLevel(*this);
+    WaitForScreen("PopupLevelWin");
+  }
+  void GoHomeFromWin() {
+    TapWhenReady("btnNext");
+    WaitUntil([&] { return Scenes::Find("Main") && !IsShowing("ScreenLoading"); });
+    Wait(0.5);
+  }
+  /// Pays in the store's dialog and dies that many frames later.
+  void PayAndDie(int frames) {
+    Tap("sandboxBuy");
+    Frames(frames);
+    Restart();
+  }
+  static int Gold() { return Wallet().GetResourceCount(ResourceType::Gold); }
+};
+
+}  // namespace Vorn
