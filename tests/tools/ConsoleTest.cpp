@@ -4,6 +4,8 @@
 #include "core/player/PlayerSecret.h"
 #include "engine/Time.h"
 #include "host/SqlitePreferences.h"
+#include "liveops/piggy_bank/PiggyBankController.h"
+#include "liveops/season_pass/MasterPassController.h"
 #include "platform/Http.h"
 #include "platform/Privacy.h"
 #include "services/hub/ServiceData.h"
@@ -125,6 +127,14 @@ TEST(AllowList, FindsIdentifiersInAnyTextHoweverLong) {
   using IdfaOnlineForCheatCode::GetAllIdfaFromCsv;
   EXPECT_THAT(GetAllIdfaFromCsv("a-b-c-d,x--a-b-c-d-e-f,1-2-3-4-5"), ElementsAre("a-b-c-d-e", "1-2-3-4-5"));
   EXPECT_THAT(GetAllIdfaFromCsv(std::string(5'000'000, 'a')), IsEmpty());
+}
+
+TEST_F(Console, RowsAddToThePiggyBankAndThePass) {
+  BootAndOpen();
+  RunRow("Add Piggy Bank", "300");
+  RunRow("Add Master Pass", "5");
+  EXPECT_EQ(PiggyBankController::Instance()->GoldAccumulate(), 300);
+  EXPECT_EQ(MasterPassController::Instance()->DataController().Data().totalKey, 5);
 }
 
 TEST_F(Console, RowsActAndRefuseBadInput) {

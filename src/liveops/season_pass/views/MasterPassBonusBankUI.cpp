@@ -12,7 +12,7 @@ using namespace kit;
 void MasterPassBonusBankUI::Build() {
   GetNode().Place(Stretch());
   GetNode().Add<Image>(Solid({Purple.lip, Purple.edge}));
-  m_Btn = &AddSpriteButton(*this, "btnBonusBank", Stretch(50), Panel(Gold, 60, 22));
+  m_Btn = &AddSpriteButton(*this, "btnBonusBank", Stretch(50, 80, 50, 20), Panel(Gold, 60, 22));
   AddImage(*m_Btn, "Safe", At({-290, 10}, {360, 360}), Layers({Sunburst(Gold.bottom), Scaled(Emoji("💰"), 0.66f)}));
   AddLabel(*m_Btn, "Title", At({160, 136}, {520, 90}), "Bonus Bank", Ink(68));
   m_TxtGold = &AddCounter(*m_Btn, "txtGold", At({160, 24}, {320, 90}), Coin());
