@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/scenes/EditorScene.h"
 #include "engine/Screen.h"
 #include "engine/base/Text.h"
 #include "support/driver/Driver.h"
@@ -99,7 +100,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     flags.add_option("--player", options.player, "JSON merged into the player record");
     flags.add_flag("--editor", options.isEditor, "Run as pelto-editor");
+    bool plays = false;
+    flags.add_flag("--play", plays, "With --editor: open the game instead of the level editor");
     flags.parse(argc, argv);
+    if (options.isEditor && !plays) options.start = StartEditor;
     options.size = Screen::ParseSize(size);
     options.printsLog = true;
 

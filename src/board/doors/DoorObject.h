@@ -28,6 +28,8 @@ class DoorObject : public GameBehaviour {
   float timeMove = 0.06f;  ///< seconds for a cup to slide one spot
 
   void Build();
+  /// The model of a gate on the +x side of its parent's cell.
+  static MeshRenderer& AddGate(Node& parent);
   void InitDoor(const Door& record, Vec3 cellPosition);
   void SetDoorDirection(Direction direction);
 

@@ -31,13 +31,18 @@ void DoorIceObj::SetInfo(int count) {
   m_IceNumber->text = std::to_string(count);
 }
 
-void DoorObject::Build() {
-  static const SharedMesh gate = Share(GateMesh());
-  m_Facing = &GetNode().AddChild("Facing");
-  m_DoorRenderer = &AddMesh(*m_Facing, "ModelHolder", gate, {Steel}, {GateX, 0, 0});
+MeshRenderer& DoorObject::AddGate(Node& parent) {
+  static const SharedMesh mesh = Share(GateMesh());
+  MeshRenderer& gate = AddMesh(parent, "ModelHolder", mesh, {Steel}, {GateX, 0, 0});
   // So that a white gate stands out from the rim.
-  m_DoorRenderer->outlineWidth = 0.03f;
-  m_DoorRenderer->outlineColor = Ink;
+  gate.outlineWidth = 0.03f;
+  gate.outlineColor = Ink;
+  return gate;
+}
+
+void DoorObject::Build() {
+  m_Facing = &GetNode().AddChild("Facing");
+  m_DoorRenderer = &AddGate(*m_Facing);
   m_ModelHolder = &m_DoorRenderer->GetNode();
   m_DoorIceObj = &m_Facing->Instantiate<DoorIceObj>();
   m_DoorIceObj->GetNode().position = {GateX + 0.2f, -0.2f, 0};

@@ -7,6 +7,8 @@
 #include "board/grid/GridManager.h"
 #include "board/ui/ScreenInGame.h"
 #include "core/base/Locator.h"
+#include "core/base/Pool.h"
+#include "tools/editor/LevelEditorController.h"
 
 namespace Vorn::BoardState {
 namespace {
@@ -30,6 +32,8 @@ json DescribeDoor(const DoorObject& door) {
 }  // namespace
 
 Vec2 PixelOf(Vec2 cell) {
+  if (const auto* editor = Pool::Find<LevelEditorController>())
+    return editor->mainCamera->ToPixel(editor->PositionOf(cell));
   const InGamePlayGroup* level = GameAccess::InGame();
   if (!level) throw std::runtime_error("There is no board");
   return level->mainCamera->ToPixel(level->gridManager->CalculatePosition(cell));

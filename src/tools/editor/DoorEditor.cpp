@@ -1,0 +1,69 @@
+#include "tools/editor/DoorEditor.h"
+
+#include "board/doors/DoorObject.h"
+#include "core/config/GameConfig.h"
+#include "engine/render/BoxCollider.h"
+#include "tools/editor/GridElement.h"
+#include "tools/editor/LevelEditorController.h"
+#include "tools/editor/LevelEditorHelper.h"
+
+namespace Vorn {
+namespace {
+constexpr int CupsPerClick = 2;
+constexpr float CupSpacing = 0.4f;
+}  // namespace
+
+void DoorEditor::Build() {
+  m_Renderer = &DoorObject::AddGate(*this);
+  // Smaller than in play, so that the four round a hole of one cell can each be clicked, and the hole too.
+  m_Renderer->GetNode().scale = Vec3(0.75f);
+  m_Renderer->GetNode().Add<BoxCollider>(Vec3(0.44f, 0.36f, 0.9f), Vec3(0, 0.18f, 0));
+}
+
+void DoorEditor::Init(GridElement& tile, Direction direction) {
+  m_Record.position = tile.gridPos;
+  m_Record.direction = direction;
+}
+
+void DoorEditor::OnPointerDown(const PointerEvent&) {
+  const Colors color = LevelEditorController::Instance()->CurrentDoorColor();
+  if (color == Colors::Unk) return;
+  if (LevelEditorHelper::IsAltHeld())
+    AddCups(color);
+  else if (LevelEditorHelper::IsShiftHeld() && !IsEmpty())
+    RemoveCups();
+}
+
+void DoorEditor::AddCups(Colors color) {
+  LevelEditorController& editor = *LevelEditorController::Instance();
+  if (editor.Balance(color).value_or(0) <= 0) return;
+  auto& runs = m_Record.queueColors;
+  if (IsEmpty()) m_Renderer->material = BoardLook::BlockMaterial(color);
+  if (IsEmpty() || runs.back().color != color) runs.push_back({color, 0});
+  runs.back().quantity += CupsPerClick;
+  for (int i = 0; i < CupsPerClick; ++i) {
+    Node& cup = Config().gamePrefabs.blockItemPrefab.Instantiate(*editor.parentBlockItems);
+    m_BlockItems.emplace_back(&cup.Get<BlockItem>()->SetColor(color));
+    cup.SetWorldPosition(m_Renderer->GetNode().WorldPosition() +
+                         ToVector3(m_Record.direction) * (CupSpacing * static_cast<float>(m_BlockItems.size())));
+  }
+  editor.UpdateColors(color, -CupsPerClick);
+}
+
+void DoorEditor::RemoveCups() {
+  for (int i = 0; i < CupsPerClick; ++i) {
+    m_BlockItems.back()->GetNode().Destroy();
+    m_BlockItems.pop_back();
+  }
+  PairColors& last = m_Record.queueColors.back();
+  LevelEditorController::Instance()->UpdateColors(last.color, CupsPerClick);
+  last.quantity -= CupsPerClick;
+  if (last.quantity <= 0) m_Record.queueColors.pop_back();
+  if (IsEmpty()) m_Renderer->material = {BoardLook::Steel};
+}
+
+void DoorEditor::ClearQueue() {
+  while (!IsEmpty()) RemoveCups();
+}
+
+}  // namespace Vorn
