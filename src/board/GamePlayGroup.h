@@ -15,6 +15,8 @@ class GamePlayGroup : public GameBehaviour, public IGroup {
   bool IsWin() const;
   /// Builds the board, and sets the timer.
   void SetNewLevel(int level);
+  /// Does nothing: SetNewLevel builds the board.
+  void CreateLevel() {}
   void SetFinishPlay() { EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN); }
   void LocateGroup() override { Pool::Set(this); }
 

@@ -26,7 +26,12 @@ class DoorPathsTest : public EngineTest {
     return paths;
   }
 
-  const Grid board{5, 5, std::vector<std::string>(5, "1,1,1,1,1")};
+  /// On a full board of five by five.
+  static void Generate(void (LevelSO::*generator)(), std::vector<Door>& doors) {
+    LevelSO level{{.grid = {5, 5, std::vector<std::string>(5, "1,1,1,1,1")}, .doors = doors}};
+    (level.*generator)();
+    doors = level.doors;
+  }
 };
 
 TEST_F(DoorPathsTest, ASideDoorStepsAsideByOneOrRunsStraight) {
@@ -45,14 +50,14 @@ TEST_F(DoorPathsTest, ADoorTurnsAwayFromAStraightNeighbour) {
 }
 
 TEST_F(DoorPathsTest, AroundABoardPathsTurnOutwardsAndKeepOffItsCells) {
-  const auto around = [&](std::vector<Door>& doors) { DoorPaths::ScatterAround(board, doors); };
+  const auto around = [&](std::vector<Door>& doors) { Generate(&LevelSO::CreateDoors, doors); };
   EXPECT_THAT(Outcomes({{{0, 1}, Up}}, around),
               UnorderedElementsAre("Up25", "Up1 Left1 Up20", "Up1 Left2 Up20", "Up2 Left1 Up20", "Up2 Left2 Up20"));
   EXPECT_THAT(Outcomes({{{4, 1}, Up}}, around), ElementsAre("Up25"));
 }
 
 TEST_F(DoorPathsTest, StaggeredDoorsTurnOnlyWhereThereIsRoom) {
-  const auto stagger = [&](std::vector<Door>& doors) { DoorPaths::Stagger(board, doors); };
+  const auto stagger = [&](std::vector<Door>& doors) { Generate(&LevelSO::CreateDoors2, doors); };
   EXPECT_THAT(Outcomes({{{0, 2}, Up}}, stagger), ElementsAre("Up2 Up20"));
   EXPECT_THAT(Outcomes({{{1, 0}, Left}, {{0, 0}, Left}}, stagger), UnorderedElementsAre("Left25", "Left1 Up1 Left20"));
   EXPECT_THAT(Outcomes({{{0, 0}, Left}, {{1, 0}, Left}}, stagger),

@@ -42,7 +42,7 @@ BlockList GridObjectDragger::Remaining() const {
   return group;
 }
 
-void GridObjectDragger::Update() {
+void GridObjectDragger::UpdateTargetPosition() {
   if (!IsDragging()) return;
   const BlockList group = Remaining();
   Vec3 toPointer =

@@ -17,7 +17,9 @@ class GridObjectDragger : public GameBehaviour, public IPointerHandler {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&) override { EndDrag(); }
-  void Update() override;
+  void Update() override { UpdateTargetPosition(); }
+  /// One frame's step towards the pointer, as far as DragPath allows.
+  void UpdateTargetPosition();
   void OnDisable() override;
 
  private:

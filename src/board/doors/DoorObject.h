@@ -50,6 +50,8 @@ class DoorObject : public GameBehaviour {
   /// Whatever the cups are told next waits that long.
   void HoldQueue(float seconds);
   void RemoveModelHolder();
+  /// Does nothing: the whole queue is laid out at the start.
+  void FillLineObject(int /*index*/) {}
 
  private:
   void CreateLine(const std::vector<PairDirections>& runs, std::size_t cupCount);

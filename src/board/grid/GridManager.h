@@ -58,6 +58,8 @@ class GridManager : public GameBehaviour {
   /// By any block or barrier.
   bool IsTileOccupied(Cell cell, const BlockObject* excluded) const;
   DoorObject* IsDoorPosition(Cell cell) const;
+  /// Does nothing: each cell makes its own rim.
+  void GenNullCellBorder(int /*row*/, int /*column*/) {}
 
  private:
   void ClearLevel();

@@ -11,4 +11,10 @@ class MapBorderObject : public GameBehaviour {
   void SetupBorder(const std::vector<Direction>& sides);
 };
 
+/// Holds the two models that a corner of the rim may show. It has no behaviour.
+class CornerObject : public GameBehaviour {
+ public:
+  Node *straight = nullptr, *corner = nullptr;
+};
+
 }  // namespace Vorn

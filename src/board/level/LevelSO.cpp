@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "board/level/DoorPaths.h"
+
 namespace Vorn {
 
 std::vector<std::vector<GridState>> Grid::GridStates() const {
@@ -36,6 +38,9 @@ std::vector<Colors> Door::GetQueueBlockItemColors() const {
   for (const auto& [color, quantity] : queueColors) cups.insert(cups.end(), std::max(quantity, 0), color);
   return cups;
 }
+
+void LevelSO::CreateDoors() { DoorPaths::ScatterAround(grid, doors); }
+void LevelSO::CreateDoors2() { DoorPaths::Stagger(grid, doors); }
 
 void Grid::Fields(Archive& a) {
   a.Required("row", row);

@@ -84,6 +84,10 @@ struct LevelSO : LevelData {
   int level = 0;  ///< for authors; play goes by the place in the list
   int time = 0;   ///< seconds
   bool isHardLevel = false;
+
+  // For authoring: each gives every door a new conveyor. See DoorPaths.
+  void CreateDoors();
+  void CreateDoors2();
   void Fields(Archive& a);
 };
 

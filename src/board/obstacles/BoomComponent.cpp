@@ -3,6 +3,7 @@
 #include "board/BoardNotices.h"
 #include "board/ui/LevelClock.h"
 #include "core/config/GameConst.h"
+#include "engine/tween/Fades.h"
 #include "engine/ui/Canvas.h"
 #include "kit/Icons.h"
 
@@ -23,6 +24,8 @@ void PaintBomb(Painter& painter, const Rect& rect) {
 
 void BoomComponent::Build() {
   GetNode().Add<WorldCanvas>();
+  m_SpriteWarning = &AddImage(*this, "spriteWarning", At({}, Vec2(124)), Solid(kit::Red.bottom, Painter::Round));
+  HideWarning();
   m_Body = &AddImage(*this, "Body", At({}, Vec2(88)), PaintBomb).GetNode();
   m_RadialTimer = &AddImage(*m_Body, "radialTimer", Stretch(9), {});
   m_RadialTimer->fillMethod = FillMethod::Radial;
@@ -46,7 +49,20 @@ void BoomComponent::SetTimer(float seconds) {
 void BoomComponent::StartCountDown(bool reset) {
   if (reset) m_TimerCount = 0;
   ResumeCountDown();
+  HideWarning();
   Show();
+}
+
+void BoomComponent::ShowWarning() {
+  HideWarning();
+  SetActive(m_SpriteWarning, true);
+  m_SpriteWarning->color.a = 0;
+  Tweens::Fade(*m_SpriteWarning, 1, 0.5f).SetLoops(Forever, LoopType::Yoyo).SetId("waning");
+}
+
+void BoomComponent::HideWarning() {
+  Tweens::Kill(*m_SpriteWarning);
+  SetActive(m_SpriteWarning, false);
 }
 
 void BoomComponent::Update() {
@@ -63,6 +79,7 @@ void BoomComponent::OnContinueGame() {
 
 void BoomComponent::OnTimeExpired() {
   PauseCountDown();
+  HideWarning();
   EventController::Notify(EventList::InGame::OnBoomExplode);
 }
 

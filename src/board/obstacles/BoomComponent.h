@@ -17,15 +17,19 @@ class BoomComponent : public GameBehaviour {
   void StartCountDown(bool reset);
   void ResumeCountDown() { m_IsActiveCountdown = true; }
   void PauseCountDown() { m_IsActiveCountdown = false; }
+  void StopTimer() { PauseCountDown(); }
+  /// A glow that pulses until the countdown starts again or runs out.
+  void ShowWarning();
   void Update() override;
 
  private:
   void OnContinueGame();
   void OnTimeExpired();
+  void HideWarning();
   void Show();
 
   Node* m_Body = nullptr;
-  Image* m_RadialTimer = nullptr;
+  Image *m_RadialTimer = nullptr, *m_SpriteWarning = nullptr;
   Label* m_TimerLabel = nullptr;
   float m_Timer = 0, m_TimerCount = 0;
   bool m_IsActiveCountdown = false, m_IsTimerRunning = false;

@@ -5,6 +5,9 @@
 namespace Vorn {
 
 /// Designer data, read from a file of content/.
-struct BaseConfig : NamedCache {};
+struct BaseConfig : NamedCache {
+  /// A hook for authoring tools. It does nothing: a running program never rewrites its content.
+  void SetDirtyAndSave() {}
+};
 
 }  // namespace Vorn

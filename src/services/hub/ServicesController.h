@@ -69,6 +69,15 @@ class ServicesController : public Controller<ServicesController, Component>,
   /// "1.20" is 1020. Nothing for a text of another form.
   static std::optional<int> GetIntDeviceVerion(std::string_view text);
   static std::string MyEscapeURL(std::string_view text) { return EscapeUrl(text); }
+  static void SafeInvoke(const Action& action) {
+    if (action) action();
+  }
+  static void DoActionIfNotNull(const void* object, const Action& action) {
+    if (object) SafeInvoke(action);
+  }
+  // Hooks that do nothing.
+  void AddListMilestoneAd() {}
+  void OpenAppSetingIos() {}
 
   // Consent.
   /// The plain preference that makes this device a test device of the consent form.

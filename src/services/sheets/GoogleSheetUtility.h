@@ -1,4 +1,5 @@
 #pragma once
+#include "core/config/BaseConfig.h"
 #include "engine/json/Archive.h"
 #include "engine/log/Log.h"
 #include "services/sheets/GoogleSheetToCSV.h"
@@ -54,6 +55,10 @@ std::string KeyOfHeader(const std::string& header);
 /// Outside the editor it only reports an error.
 void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete,
                        GoogleSheetToCSV::OnError onError = {});
+
+// Hooks for authoring tools, which do nothing.
+inline void SetDirty(BaseConfig&) {}
+inline void ParseLocalCsvToConfigAsset(const std::string& /*localUrl*/, BaseConfig&, const OnLoadComplete& = {}) {}
 
 /// How many places of the two lists differ.
 template <class Element>
