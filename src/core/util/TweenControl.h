@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <optional>
+
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 

@@ -1,6 +1,7 @@
 #include "support/driver/Driver.h"
 
 #include <nlohmann/json.hpp>
+#include <sanitizer/lsan_interface.h>
 
 #include <thread>
 
@@ -177,6 +178,10 @@ bool Driver::HasLogged(std::string_view part) const {
 }
 
 Renderer& Driver::GetRenderer() {
+#if __has_feature(address_sanitizer)
+  // The graphics driver never frees what it sets up with.
+  const __lsan::ScopedDisabler notOurs;
+#endif
   if (!m_Window) m_Window.emplace("playtest", options.size, Window::Kind::Offscreen);
   if (!m_Renderer) m_Renderer.emplace(SystemFonts());
   return *m_Renderer;
