@@ -40,6 +40,10 @@ struct LateGame : Driver {
     LevelPlay::Drag(*this, Solutions::Of(FullestLevel()).front());
     Wait(2);
   }
+  void Draw() {
+    GetRenderer().Draw();
+    glFinish();
+  }
 };
 
 /// Times each call by itself, to report the spread as well as the mean.
@@ -71,8 +75,7 @@ void DrawnFrame(benchmark::State& state, Place place) {
   const Renderer::Cost cost = game.GetRenderer().Draw();
   Measure(state, [&] {
     game.Frames();
-    game.GetRenderer().Draw();
-    glFinish();
+    game.Draw();
   });
   state.counters["draw_calls"] = cost.drawCalls;
   state.counters["triangles"] = cost.triangles;
@@ -101,9 +104,9 @@ void GrowthOver300Levels(benchmark::State& state) {
     while (levels-- > 0) {
       Solutions::StartFromHome(game);
       Solutions::Play(game);
-      game.GetRenderer().Draw();
+      game.Draw();
       Solutions::SettleAtHome(game);
-      game.GetRenderer().Draw();
+      game.Draw();
     }
   };
   play(20);  // popups, glyphs and meshes are made once
