@@ -16,6 +16,7 @@
 #include "home/effects/GroupFxCoin.h"
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
+#include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "monetization/MonetizationContent.h"
@@ -78,6 +79,7 @@ void AddControllers(Node& scene) {
   Place<UserSegmentController>(hub);
   hub.Instantiate<MasterPassController>();
   hub.Instantiate<PiggyBankController>();
+  hub.Instantiate<BalloonStreakController>();
   Place<CheatCodeController>(hub);
   if (ThisDevice().isEditor) Place<TestController>(hub);
 }

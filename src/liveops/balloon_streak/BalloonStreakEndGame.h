@@ -1,0 +1,36 @@
+#pragma once
+#include "core/ui/IBottomUIEvent.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ListScroller.h"
+#include "liveops/balloon_streak/TimeBalloonStreak.h"
+
+namespace Vorn {
+
+/// The ladder laid on its side, under the won and lost popups.
+class BalloonStreakEndGame : public GameBehaviour, public IListScrollerDelegate, public IBottomUIEvent {
+ public:
+  static constexpr const char* JUMP_BALLOON_STREAK = "JUMP_BALLON_STREAK";
+
+  void Build();
+  bool IsActiveBalloonStreak() const;
+  void ActiveBalloonStreak(float timeDelayAnim, bool isScreenLose);
+  void JumpIndex(int index, Action jumpDone, float speed);
+  void RunBirdAtMileStone(int index, float duration);
+  /// The milestone that the count is heading for.
+  static int GetIndexJump();
+
+  int GetNumberOfCells(ListScroller&) override;
+  float GetCellViewSize(ListScroller&, int) override { return 750; }
+  CellView& GetCellView(ListScroller& scroller, int dataIndex, int) override;
+  int Priority() const override { return 1; }
+  bool IsShowEvent() const override { return m_IsShowEvent; }
+  void SetShowEvent(bool isShow) override { m_IsShowEvent = isShow; }
+
+ private:
+  TimeBalloonStreak* m_TimeBalloonStreak = nullptr;
+  ListScroller* m_Scroller = nullptr;
+  CanvasGroup* m_CanvasGroup = nullptr;
+  bool m_IsShowEvent = false;
+};
+
+}  // namespace Vorn

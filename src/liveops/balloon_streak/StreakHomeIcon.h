@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "liveops/balloon_streak/TimeBalloonStreak.h"
+
+namespace Vorn {
+
+/// An icon that flies into a home button, to show the progress made.
+class EffectProgressLiveOps : public GameBehaviour {
+ public:
+  void DoEffectFuelUpIcon();
+
+ protected:
+  void BuildEffect(Sprite icon);
+
+  Node *m_UpIcon = nullptr, *m_EffectSpark = nullptr;
+  Label* m_AddItemEffect = nullptr;
+
+ private:
+  Routine FuelUp();
+};
+
+/// The ladder's button at home, with the count and the time left.
+class StreakHomeIcon : public EffectProgressLiveOps {
+ public:
+  void Build();
+  void CheckState();
+  void OnClickStreakLadder();
+  void Awake() override;
+  void Start() override { CheckState(); }
+
+ private:
+  Button* m_BtnStreakLadder = nullptr;
+  Label* m_TextNumberBalloon = nullptr;
+  TimeBalloonStreak* m_TimeBalloonStreak = nullptr;
+};
+
+}  // namespace Vorn
