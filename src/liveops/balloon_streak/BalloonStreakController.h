@@ -11,7 +11,7 @@ class BalloonStreakEndGame;
 class LevelResultPopup;
 
 struct BalloonStreakDataSave {
-  bool isPlayedQuit = false;               ///< a level is under way
+  bool isPlayedQuit = false;                 ///< a level is under way
   std::int64_t tickTimeEndStreakLadder = 0;  ///< 0 before the first cycle
   int countWinStreak = 0;
   std::vector<int> lstRewardStreakCollected;  ///< the counts of the chests opened in this cycle

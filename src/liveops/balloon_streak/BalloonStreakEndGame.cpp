@@ -22,7 +22,8 @@ void BalloonStreakEndGame::Build() {
   m_Scroller->SetDelegate(*this);
   Node& plate = AddImage(root, "Plate", At({250, -4}, {420, 84}, Anchor::TopLeft), kit::Face(kit::Orange));
   AddLabel(plate, "Title", Stretch(20, 12, 20, 4), "Streak Ladder", kit::Outlined(48, kit::Orange));
-  m_TimeBalloonStreak = &TimeBalloonStreak::AddTo(kit::AddTimer(root, "timeBalloonStreak", {-160, 0}, Anchor::TopRight));
+  m_TimeBalloonStreak =
+      &TimeBalloonStreak::AddTo(kit::AddTimer(root, "timeBalloonStreak", {-160, 0}, Anchor::TopRight));
 }
 
 bool BalloonStreakEndGame::IsActiveBalloonStreak() const {
@@ -60,7 +61,9 @@ int BalloonStreakEndGame::GetIndexJump() {
   return std::min(config.IndexReached(BalloonStreak().Count() - 1) + 1, config.numTotalStreak() - 1);
 }
 
-int BalloonStreakEndGame::GetNumberOfCells(ListScroller&) { return BalloonStreak().streakLadderConfig.numTotalStreak(); }
+int BalloonStreakEndGame::GetNumberOfCells(ListScroller&) {
+  return BalloonStreak().streakLadderConfig.numTotalStreak();
+}
 
 CellView& BalloonStreakEndGame::GetCellView(ListScroller& scroller, int dataIndex, int) {
   auto& cell = static_cast<ItemMilestone&>(scroller.GetCellView(Template::Of<ItemMilestone>()));

@@ -18,7 +18,8 @@ void ItemMilestone::Build() {
   m_TxtLevel = &addStop("txtLevel", Anchor::BottomRight);
   m_Stop = m_TxtLevel->GetNode().Parent()->Get<Image>();
   m_Chest = &AddImage(root, "chest", At({0, 146}, {130, 120}, Anchor::BottomRight), {});
-  m_IconChecked = &AddImage(*m_Chest, "iconChecked", At({-10, -24}, {48, 48}, Anchor::TopRight), kit::Ticked()).GetNode();
+  m_IconChecked =
+      &AddImage(*m_Chest, "iconChecked", At({-10, -24}, {48, 48}, Anchor::TopRight), kit::Ticked()).GetNode();
   m_AnimBird = &AddImage(root, "animBird", At({-30, 126}, {110, 110}), Emoji("🦜")).GetNode();
   m_AnimBird->scale.x = -1;
 }
@@ -43,7 +44,8 @@ void ItemMilestone::SetData(int milestone, int indexJump) {
 
 void ItemMilestone::RunValue(float duration) {
   m_AnimBird->SetActive(true);
-  m_Run = Tweens::Value(*this, m_Wins, static_cast<float>(BalloonStreak().Count()), duration, [this](float wins) { ShowWins(wins); })
+  m_Run = Tweens::Value(*this, m_Wins, static_cast<float>(BalloonStreak().Count()), duration,
+                        [this](float wins) { ShowWins(wins); })
               .SetDelay(duration > 0 ? 0.1f : 0)
               .OnStart([] { BalloonStreak().isRunValue = true; })
               .OnComplete([] { BalloonStreak().isRunValue = false; });

@@ -42,7 +42,8 @@ void StreakLadderConfig::TranferData() {
   using enum BonusDataReward;
   listRewardByStreak.clear();
   for (const DataRewardSteak& row : rawDataRewardStreak) {
-    std::vector<Reward> rewards{{row.Gold, Gold}, {row.UnlimitedLives, UnlimitedLives}, {row.UNDO, Freeze}, {row.SHUFFLE, Hammer}};
+    std::vector<Reward> rewards{
+        {row.Gold, Gold}, {row.UnlimitedLives, UnlimitedLives}, {row.UNDO, Freeze}, {row.SHUFFLE, Hammer}};
     std::erase_if(rewards, [](const Reward& reward) { return reward.rewardAmount <= 0; });
     listRewardByStreak.push_back({row.StreakMilestone, {rewards}, row.ChestModel});
   }
@@ -57,7 +58,12 @@ void StreakLadderConfig::GetlevelhaveReward() {
 void StreakLadderConfig::UpdateData(const Object& owner) {
   using Row = DataRewardSteak;
   GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, owner, rawDataRewardStreak,
-      {{"StreakMilestone", &Row::StreakMilestone}, {"Gold", &Row::Gold}, {"UnlimitedLives", &Row::UnlimitedLives}, {"UNDO", &Row::UNDO}, {"SHUFFLE", &Row::SHUFFLE}, {"ChestModel", &Row::ChestModel}});
+                                                  {{"StreakMilestone", &Row::StreakMilestone},
+                                                   {"Gold", &Row::Gold},
+                                                   {"UnlimitedLives", &Row::UnlimitedLives},
+                                                   {"UNDO", &Row::UNDO},
+                                                   {"SHUFFLE", &Row::SHUFFLE},
+                                                   {"ChestModel", &Row::ChestModel}});
 }
 
 void StreakLadderConfig::Fields(Archive& a) {
@@ -71,7 +77,8 @@ void StreakLadderConfig::Fields(Archive& a) {
   const std::vector<int>& counts = lstLevelHaveReward;
   a.Check(time1ProgressAnim > 0, "time1ProgressAnim", "must be above 0");
   a.Check(!counts.empty() && counts.front() == 3, "listRewardByStreak", "must begin with a milestone of 3");
-  a.Check(std::ranges::adjacent_find(counts, std::greater_equal()) == counts.end(), "listRewardByStreak", "must ascend");
+  a.Check(std::ranges::adjacent_find(counts, std::greater_equal()) == counts.end(), "listRewardByStreak",
+          "must ascend");
 }
 
 }  // namespace Vorn

@@ -22,7 +22,8 @@ void AddRewardRow(Node& parent, const std::vector<Reward>& rewards, float size) 
   for (const Reward& reward : rewards) {
     Node& entry = parent.AddChild("Reward", At({x, 0}, Vec2(size)));
     AddImage(entry, "Icon", At({0, size * 0.2f}, Vec2(size * 0.8f)), RewardGoods::IconOf(reward.typeReward));
-    AddLabel(entry, "valueReward", At({0, -size * 0.42f}, {size, size * 0.45f}), RewardGoods::Quantity(reward), kit::Amount(size * 0.32f));
+    AddLabel(entry, "valueReward", At({0, -size * 0.42f}, {size, size * 0.45f}), RewardGoods::Quantity(reward),
+             kit::Amount(size * 0.32f));
     x += size;
   }
 }
@@ -35,7 +36,9 @@ void ClaimBonusRewardPanel::Build() {
   m_ChestAnim = &AddImage(root, "chestAnim", At({0, -120}, {480, 480}), {});
   m_RewardParent = &root.AddChild("rewardParent", At({0, 400}, {}));
   m_TapToClaim = &root.AddChild("tapToClaim", Stretch()).Add<Button>();
-  m_TextTapToClaim = &AddLabel(*m_TapToClaim, "textTapToClaim", At({0, -620}, {800, 110}), "Tap to claim", kit::Outlined(76)).GetNode();
+  m_TextTapToClaim =
+      &AddLabel(*m_TapToClaim, "textTapToClaim", At({0, -620}, {800, 110}), "Tap to claim", kit::Outlined(76))
+           .GetNode();
   SetEvent(m_TapToClaim, [this] { OnClaimReward(); });
   SetActive(false);
 }

@@ -13,7 +13,8 @@ float StepSeconds() { return BalloonStreak().streakLadderConfig.time1ProgressAni
 
 void PaintIsland(Painter& painter, const Rect& rect) {
   const auto space = painter.Fit(rect, {360, 180});
-  painter.Polygon({{-160, 40}, {-80, -70}, {-20, -55}, {20, -90}, {100, -60}, {160, 40}}, {Hex(0xD08A4B), Hex(0x94562B)}, kit::Bronze.edge, 5);
+  painter.Polygon({{-160, 40}, {-80, -70}, {-20, -55}, {20, -90}, {100, -60}, {160, 40}},
+                  {Hex(0xD08A4B), Hex(0x94562B)}, kit::Bronze.edge, 5);
   painter.Line({-148, 52}, {148, 52}, 70, kit::Green.lip);
   painter.Line({-148, 60}, {148, 60}, 48, kit::Green.top);
 }
@@ -36,10 +37,13 @@ void ItemStreak::Build(int index, Action onActiveDetailsChest) {
   for (int wins = m_PreviousCount; wins < m_Milestone.StreakMilestone; ++wins) {
     const float y = HeightOf(wins) + MarkHeight / 2 - root.position.y;
     Node& slot = AddImage(root, "Slot", At({0, y}, {54, MarkHeight - 10}), Solid(kit::Blue.lip, 16));
-    m_LstProgress.push_back(&AddImage(slot, "Mark", Stretch(), Solid({kit::Gold.top, kit::Gold.bottom}, 16)).GetNode().Add<ProgressStreak>());
+    m_LstProgress.push_back(&AddImage(slot, "Mark", Stretch(), Solid({kit::Gold.top, kit::Gold.bottom}, 16))
+                                 .GetNode()
+                                 .Add<ProgressStreak>());
   }
   m_Stop = &AddImage(root, "Stop", At({}, {128, 128}), {});
-  AddLabel(*m_Stop, "txtStreak", Stretch(14, 20, 14, 8), std::to_string(m_Milestone.StreakMilestone), kit::Outlined(64));
+  AddLabel(*m_Stop, "txtStreak", Stretch(14, 20, 14, 8), std::to_string(m_Milestone.StreakMilestone),
+           kit::Outlined(64));
 
   const float side = index % 2 == 0 ? 1 : -1;
   m_Glow = &AddImage(root, "Glow", At({side * 270, 60}, {400, 400}), kit::Sunburst(kit::Gold.top)).GetNode();
@@ -52,7 +56,8 @@ void ItemStreak::Build(int index, Action onActiveDetailsChest) {
 
   const std::vector<Reward>& rewards = m_Milestone.Rewards.listReward;
   const Vec2 size{40 + 100 * static_cast<float>(rewards.size()), 180};
-  m_DetailReward = &AddImage(root, "detailReward", At({-side * (80 + size.x / 2), 0}, size), kit::Card(kit::Cream)).GetNode();
+  m_DetailReward =
+      &AddImage(root, "detailReward", At({-side * (80 + size.x / 2), 0}, size), kit::Card(kit::Cream)).GetNode();
   AddRewardRow(m_DetailReward->AddChild("m_GridReward", At({0, 8}, {})), rewards, 100);
   SetToggleRewardShow(false);
   SetEvent(&btnChest, [this, onActiveDetailsChest] {

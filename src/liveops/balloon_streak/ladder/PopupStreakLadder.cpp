@@ -33,11 +33,13 @@ void PopupStreakLadder::Show() {
   m_TimeBalloonStreak->LoadTimeRemaining();
   SetClimbing(false);
   Refresh();
-  if (BalloonStreak().IsHaveRewardNotCollect()) StartRoutine(ClimbAndOpen(Ladder().IndexReached(BalloonStreak().Count())));
+  if (BalloonStreak().IsHaveRewardNotCollect())
+    StartRoutine(ClimbAndOpen(Ladder().IndexReached(BalloonStreak().Count())));
 }
 
 void PopupStreakLadder::Refresh() {
-  for (ItemStreak* step : m_LstItemStreak) step->UpdateData(BalloonStreak().Count() >= step->Milestone().StreakMilestone);
+  for (ItemStreak* step : m_LstItemStreak)
+    step->UpdateData(BalloonStreak().Count() >= step->Milestone().StreakMilestone);
   m_AnimTuby->position.y = ItemStreak::HeightOf(WinsOnLadder());
   ScrollToCurrentWinStreak(false);
 }
@@ -73,7 +75,8 @@ Routine PopupStreakLadder::ClimbAndOpen(int index) {
 void PopupStreakLadder::AnimUp(int index) {
   m_LstItemStreak.at(index)->UpdateProgress(true, true);
   m_AnimTuby->position.y = ItemStreak::HeightOf(Ladder().CountAt(index - 1));
-  Tweens::MoveAxis(*m_AnimTuby, 1, ItemStreak::HeightOf(Ladder().CountAt(index)), ClimbSeconds(index)).SetEase(Ease::Linear);
+  Tweens::MoveAxis(*m_AnimTuby, 1, ItemStreak::HeightOf(Ladder().CountAt(index)), ClimbSeconds(index))
+      .SetEase(Ease::Linear);
 }
 
 void PopupStreakLadder::OpenChest(ItemStreak& step) {

@@ -11,7 +11,9 @@ namespace Vorn {
 namespace {
 
 void Bob(Node& node, float height, float seconds) {
-  Tweens::MoveAxis(node, 1, node.position.y + height, seconds).SetEase(Ease::InOutSine).SetLoops(Forever, LoopType::Yoyo);
+  Tweens::MoveAxis(node, 1, node.position.y + height, seconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Forever, LoopType::Yoyo);
 }
 
 void AddScenery(Node& content, float height) {
@@ -20,7 +22,9 @@ void AddScenery(Node& content, float height) {
     AddImage(content, "Cloud", At({side * 470, y + 190}, {280, 150}, Anchor::Bottom), kit::Cloud());
     Bob(AddImage(content, "Balloon", At({side * 400, y}, {120, 120}, Anchor::Bottom), Emoji("🎈")), 36, 1.8f);
   }
-  const Sprite hill = [](Painter& painter, const Rect& rect) { painter.Ellipse(rect, {kit::Green.top, kit::Green.lip}); };
+  const Sprite hill = [](Painter& painter, const Rect& rect) {
+    painter.Ellipse(rect, {kit::Green.top, kit::Green.lip});
+  };
   for (const float x : {-380.f, 380.f, 0.f}) {
     AddImage(content, "Hill", At({x, x == 0 ? -110 : -50}, {1000, 560}, Anchor::Bottom), hill);
     AddImage(content, "Flower", At({x, 110}, {80, 80}, Anchor::Bottom), Emoji(x == 0 ? "🌼" : "🌺"));
@@ -56,7 +60,8 @@ void PopupStreakLadder::BuildLadder(Node& content) {
   const float foot = ItemStreak::HeightOf(0), top = ItemStreak::HeightOf(config.lstLevelHaveReward.back());
   content.sizeDelta.y = top + 520;
   AddScenery(content, top);
-  AddImage(content, "Pole", At({0, (foot + top) / 2}, {84, top - foot + 30}, Anchor::Bottom), kit::Pill(kit::Navy, White));
+  AddImage(content, "Pole", At({0, (foot + top) / 2}, {84, top - foot + 30}, Anchor::Bottom),
+           kit::Pill(kit::Navy, White));
 
   // From the top down, so that a milestone's number lies over the marks above it.
   m_LstItemStreak.resize(config.listRewardByStreak.size());
