@@ -58,6 +58,15 @@ TEST_F(StreakLadder, TheLastChestIsPaidOnceWheneverTheRunEnds) {
   }
 }
 
+TEST_F(StreakLadder, ClosingItAfterOpeningItByHandDoesNotMoveTheHomeQueue) {
+  BootAt(7);
+  OpenLadderAt(1);
+  PlayerData().goldAdded = 50;  // the end of the queue would fly this in
+  TapWhenReady("btnClose");
+  Wait(2);
+  EXPECT_EQ(PlayerData().goldAdded, 50);
+}
+
 TEST_F(StreakLadder, TheCycleRestartsAfter72HoursOrAnAbandonedLevel) {
   BootAt(7);
   OpenLadderAt(99);
