@@ -108,6 +108,7 @@ TEST_F(RealProgram, NeverLosesACompletedSaveToAKill) {
     if (flicker) flicker->Stop(SIGTERM);
     ASSERT_GE(SavedPlayer().startTickPlayTime, std::max(before, completed));
   }
+  std::this_thread::sleep_for(2s);  // The folder lock can outlive the kill by a moment.
   Boot();
   EXPECT_EQ(PlayerData().level, 4);
   EXPECT_FALSE(std::filesystem::exists(folder.path / "preferences.db.damaged-1") || HasLogged("cannot be read"));
