@@ -7,7 +7,7 @@ namespace Vorn {
 /// Warns that leaving a started level costs the wins in a row, and costs them once the player goes on.
 class EventWarningStreakBalloon : public EventWarning {
  public:
-  /// Fills `placement`, where the popup's first panel stands.
+  /// Stands in `placement`, where the popup shows its first panel.
   void Build(const Placement& placement);
   bool IsShow() const override;
   void ActionAcceptWarning() override;
