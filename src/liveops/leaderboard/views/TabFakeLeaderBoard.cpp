@@ -19,7 +19,10 @@ void TabFakeLeaderBoard::Awake() {
 }
 
 void TabFakeLeaderBoard::OnEnable() {
-  Tweens::DelayedCall(*this, 0.1f, [this] { ShowLeadBoard(); }).SetUnscaled();
+  // Unless the page has gone out of sight meanwhile, as it does at the start of the home screen.
+  Tweens::DelayedCall(*this, 0.1f, [this] {
+    if (GetNode().IsActiveInHierarchy()) ShowLeadBoard();
+  }).SetUnscaled();
 }
 
 void TabFakeLeaderBoard::ShowLeadBoard() {
