@@ -162,6 +162,19 @@ TEST_F(Leaderboard, TheWeekEndsOnTheSundayAfterItsStartAndNoDailyStepCrossesNewY
   }
 }
 
+TEST_F(Leaderboard, TheWeeklyCountdownSettlesTheWeekAtMidnightOnSunday) {
+  options.clock = "2026-03-08T23:59:00";
+  BootAt(8);
+  Me().trophyWeekly = 999;
+  const int gold = Gold();
+  TapWhenReady("tabLeaderboard");
+  Wait(30);
+  EXPECT_FALSE(IsShowing("FakeLeaderBoardCongratReward"));
+  WaitForScreen("FakeLeaderBoardCongratReward", 40);
+  EXPECT_EQ(Gold(), gold + 1000);
+  EXPECT_EQ(Me().trophyWeekly, 0);
+}
+
 TEST_F(Leaderboard, TheEndOfLevelPanelShowsTheTrophiesOrTheClimbToANewRank) {
   BootAt(20);
   auto& panel = UI().GetNode().Instantiate<PopupFakeLeaderboardEndgame>(At({}, {1000, 1200}));

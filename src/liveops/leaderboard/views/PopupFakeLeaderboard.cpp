@@ -17,37 +17,28 @@ void PopupFakeLeaderboard::Start() {
   SetEvent(m_btnUserInforShow2, [this] { SetPopupType(PopupType::UserInfor); });
   // Added to the tab's own handler, which draws it selected.
   tabWeekly->btnTab->onClick.Connect(*this, [this] { ShowTabWeekly(); });
-  tabWorld->btnTab->onClick.Connect(*this, [this] { ShowTabWorld(); });
-  tabCountry->btnTab->onClick.Connect(*this, [this] { ShowTabCountry(); });
+  tabWorld->btnTab->onClick.Connect(*this, [this] { ShowBoard(TypeRank::World); });
+  tabCountry->btnTab->onClick.Connect(*this, [this] { ShowBoard(TypeRank::Country); });
   txtUnlockLevel->text = fmt::format("Unlock at level {0}", Board().dataConfig.levelUnlockFeature + 1);
 }
 
 void PopupFakeLeaderboard::ShowTabWeekly() {
   FakeLeaderboardController& board = Board();
   if (board.leaderDataSave && board.leaderDataSave->wasInitFirstTime && board.IsEndWeek()) board.OnEndWeekly();
-  typeRank = TypeRank::Weekly;
-  timeWeekly->GetNode().SetActive(true);
-  tabWorld->ActiveTab(false);
-  tabCountry->ActiveTab(false);
   tabWeekly->ActiveTab(true);
+  timeWeekly->GetNode().SetActive(true);
   timeWeekly->SetupCooldownTime();
   timeWeekly->FinishEvent = Guard([] { Board().OnEndWeekly(); });
-  LoadData();
+  ShowBoard(TypeRank::Weekly);
 }
 
-void PopupFakeLeaderboard::ShowTabWorld() {
-  typeRank = TypeRank::World;
-  timeWeekly->GetNode().SetActive(false);
-  tabWeekly->ActiveTab(false);
-  tabCountry->ActiveTab(false);
-  LoadData();
-}
-
-void PopupFakeLeaderboard::ShowTabCountry() {
-  typeRank = TypeRank::Country;
-  timeWeekly->GetNode().SetActive(false);
-  tabWorld->ActiveTab(false);
-  tabWeekly->ActiveTab(false);
+void PopupFakeLeaderboard::ShowBoard(TypeRank board) {
+  typeRank = board;
+  timeWeekly->GetNode().SetActive(board == TypeRank::Weekly);
+  // The tab that was tapped draws itself selected.
+  for (const auto& [tab, type] :
+       {std::pair(tabWeekly, TypeRank::Weekly), {tabWorld, TypeRank::World}, {tabCountry, TypeRank::Country}})
+    if (type != board) tab->ActiveTab(false);
   LoadData();
 }
 

@@ -34,8 +34,8 @@ class PopupFakeLeaderboard : public ScreenBehaviour {
 
   /// Settles an ended week first.
   void ShowTabWeekly();
-  void ShowTabWorld();
-  void ShowTabCountry();
+  /// The World or the Country board; Weekly without settling.
+  void ShowBoard(TypeRank board);
   void LoadData() { m_panelAllUser->Init(*this, typeRank); }
   void SetPopupType(PopupType type);
   void ShowLockScreen();
