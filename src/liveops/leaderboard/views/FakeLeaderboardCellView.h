@@ -17,6 +17,8 @@ class FakeLeaderboardCellView : public CellView {
 
   /// A row of the list, 116 high.
   void Build();
+  /// A row that stands on its own, outside a list.
+  static FakeLeaderboardCellView& AddRow(Node& parent, std::string name, const Placement& placement);
   /// A step of the podium, for the place that it is made for (1 in the middle).
   void BuildPodium(int place);
 

@@ -60,6 +60,13 @@ void FakeLeaderboardCellView::Build() {
   m_imgScore = &AddScore(*this, *m_imgBg, At({-125, 0}, {220, 72}, Anchor::Right), Ink(44));
 }
 
+FakeLeaderboardCellView& FakeLeaderboardCellView::AddRow(Node& parent, std::string name, const Placement& placement) {
+  auto& row = *parent.Instantiate(std::move(name), [](Node& node) { node.Add<FakeLeaderboardCellView>().Build(); })
+                   .Get<FakeLeaderboardCellView>();
+  row.GetNode().Place(placement);
+  return row;
+}
+
 void FakeLeaderboardCellView::BuildPodium(int place) {
   // The winner's step stands in the middle and highest.
   static constexpr std::array<float, 3> Xs{0, -330, 330}, Heights{380, 320, 290};

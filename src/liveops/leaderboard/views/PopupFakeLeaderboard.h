@@ -1,6 +1,7 @@
 #pragma once
 #include "core/time/TimeCooldown.h"
 #include "core/ui/ScreenBehaviour.h"
+#include "kit/PopupFrame.h"
 #include "liveops/leaderboard/views/ButtonTabLeaderboard.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardAllUser.h"
 
@@ -40,6 +41,10 @@ class PopupFakeLeaderboard : public ScreenBehaviour {
   void SetPopupType(PopupType type);
   void ShowLockScreen();
   void ShowScreenActive();
+
+  /// For the templates of the panels over the board: a frame over all of `view`, which starts hidden. Returns the
+  /// sheet.
+  static Node& AddSubPanel(Component& view, const kit::PopupLook& look, Button*& close, std::string closeName);
 };
 
 }  // namespace Vorn::FakeLeaderboard

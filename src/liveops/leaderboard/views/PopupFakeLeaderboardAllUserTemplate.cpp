@@ -29,9 +29,7 @@ void PopupFakeLeaderboardAllUser::Build(const Placement& placement) {
   Node& mine = AddImage(root, "MyRow", BottomBand(MyRowHeight), Solid({Blue.bottom, Blue.lip})).GetNode();
   img_myRank = &AddImage(mine, "img_myRank", At({120, 18}, {100, 100}, Anchor::Left), {});
   txt_myRank = &AddLabel(mine, "txt_myRank", At({120, -52}, {180, 44}, Anchor::Left), "", Outlined(36));
-  m_cellMy = mine.Instantiate("m_cellMy", [](Node& node) { node.Add<FakeLeaderboardCellView>().Build(); })
-                 .Get<FakeLeaderboardCellView>();
-  m_cellMy->GetNode().Place(Stretch(180, 25, 0, 25));
+  m_cellMy = &FakeLeaderboardCellView::AddRow(mine, "m_cellMy", Stretch(180, 25, 0, 25));
 }
 
 }  // namespace Vorn::FakeLeaderboard

@@ -8,10 +8,8 @@ namespace {
 constexpr float RowWidth = 900;
 
 FakeLeaderboardCellView& AddRow(Node& parent, std::string name) {
-  auto& row = *parent.Instantiate(std::move(name), [](Node& node) { node.Add<FakeLeaderboardCellView>().Build(); })
-                   .Get<FakeLeaderboardCellView>();
-  row.GetNode().Place(At({}, {RowWidth, FakeLeaderboardCellView::RowHeight}));
-  return row;
+  return FakeLeaderboardCellView::AddRow(parent, std::move(name),
+                                         At({}, {RowWidth, FakeLeaderboardCellView::RowHeight}));
 }
 }  // namespace
 

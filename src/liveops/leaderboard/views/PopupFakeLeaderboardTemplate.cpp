@@ -12,6 +12,17 @@ namespace {
 constexpr float HeaderHeight = 190, TabsHeight = 112;
 }  // namespace
 
+Node& PopupFakeLeaderboard::AddSubPanel(Component& view, const kit::PopupLook& look, Button*& close,
+                                        std::string closeName) {
+  Node& root = view.GetNode();
+  root.Place(Stretch());
+  const PopupFrame frame = AddPopupFrame(root, look);
+  frame.close->GetNode().name = std::move(closeName);
+  close = frame.close;
+  root.SetActive(false);
+  return *frame.panel;
+}
+
 void PopupFakeLeaderboard::Build(float bottomMargin) {
   Node& root = GetNode();
   root.Place(Stretch());

@@ -2,6 +2,7 @@
 
 #include "core/base/Controllers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "liveops/leaderboard/FakeLeaderboardController.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboard.h"
 
@@ -29,6 +30,7 @@ bool PopupFakeLeaderboardUserNameEdit::IsValid(const std::string& name) {
 
 void PopupFakeLeaderboardUserNameEdit::OnEndEditEvent(const std::string& text) {
   m_btnButtonOK->interactable = IsValid(text);
+  m_btnButtonOK->GetNode().GetOrAdd<CanvasGroup>().alpha = m_btnButtonOK->interactable ? 1 : 0.5f;
 }
 
 void PopupFakeLeaderboardUserNameEdit::OnClickOKEvent() {
