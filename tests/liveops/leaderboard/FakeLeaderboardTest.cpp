@@ -175,6 +175,14 @@ TEST_F(Leaderboard, TheWeeklyCountdownSettlesTheWeekAtMidnightOnSunday) {
   EXPECT_EQ(Me().trophyWeekly, 0);
 }
 
+TEST_F(Leaderboard, APlayerWhoseDeviceSpeaksJapaneseMovesToJapanAtTheNextStart) {
+  BootAt(8);
+  EXPECT_EQ(Me().nationalID, 0);
+  options.configure = [](Platform&, DeviceInfo& device) { device.language = "Japanese"; };
+  Relaunch();
+  EXPECT_EQ(Me().nationalID, 4);
+}
+
 TEST_F(Leaderboard, TheEndOfLevelPanelShowsTheTrophiesOrTheClimbToANewRank) {
   BootAt(20);
   auto& panel = UI().GetNode().Instantiate<PopupFakeLeaderboardEndgame>(At({}, {1000, 1200}));
@@ -232,6 +240,9 @@ TEST(FakeLeaderboardDataSave, TheCountryBoardHoldsEachCountrysBestAndThePlayerAf
   EXPECT_THAT(names(save.top3ContainPlayerWorld()), ElementsAre("e#3", "me#2", "f#1"));
 
   save.otherPlayersWeekly.reset();
+  const auto stored = FromJson<FakeLeaderboardDataSave>(ToJson(save));
+  EXPECT_FALSE(stored.otherPlayersWeekly) << "a missing list stays missing, to be built at the next start";
+  EXPECT_EQ(stored.top3World->size(), 3u);
   EXPECT_FALSE(save.AllPlayersWeekly());
   EXPECT_EQ(save.IndexOfPlayerWeekly(), -1);
   EXPECT_THAT(save.PlayersToShowOnListViewWeekly(), IsEmpty());
