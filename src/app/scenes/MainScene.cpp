@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "liveops/leaderboard/views/TabFakeLeaderBoard.h"
 #include "liveops/piggy_bank/PiggyBankHomeButton.h"
 #include "liveops/season_pass/views/MasterPassHomeButton.h"
 #include "monetization/shop/HomeButtons.h"
@@ -18,7 +19,8 @@ void BuildMainScene(Node& scene) {
   if (ThisDevice().isEditor) home.Page(TabType::Shop).Instantiate<ScreenShopTest>();
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
-  // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), the streak buttons in home.leftColumn
+  home.Page(TabType::Leaderboard).Instantiate<FakeLeaderboard::TabFakeLeaderBoard>(TabBarFrame::Height);
+  // WIRE(liveops): the streak buttons in home.leftColumn
   home.leftColumn->Instantiate<StreakHomeIcon>();
   home.leftColumn->Instantiate<PiggyBankHomeButton>();
   home.passSlot->Instantiate<MasterPassHomeButton>();

@@ -17,6 +17,7 @@
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/leaderboard/FakeLeaderboardController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "monetization/MonetizationContent.h"
@@ -79,6 +80,7 @@ void AddControllers(Node& scene) {
   Place<UserSegmentController>(hub);
   hub.Instantiate<MasterPassController>();
   hub.Instantiate<PiggyBankController>();
+  hub.Instantiate<FakeLeaderboard::FakeLeaderboardController>();
   hub.Instantiate<BalloonStreakController>();
   Place<CheatCodeController>(hub);
   if (ThisDevice().isEditor) Place<TestController>(hub);
