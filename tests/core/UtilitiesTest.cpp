@@ -91,6 +91,15 @@ TEST_F(Utilities, ThePoolReusesWhatItHandedOutAndDestroysTheRest) {
   const Ref stray = &ObjectPool::Spawn(loose);
   ObjectPool::Recycle(*stray);
   EXPECT_FALSE(stray);
+
+  Node& adopted = ObjectPool::Spawn(loose);
+  const int parked = ObjectPool::CountPooled(pooled);
+  for (int twice = 0; twice < 2; ++twice) ObjectPool::Recycle(adopted, pooled);
+  EXPECT_EQ(ObjectPool::CountPooled(pooled), parked + 1);
+  EXPECT_FALSE(adopted.IsActiveSelf());
+  const Template fresh{"fresh", [](Node&) {}};
+  ObjectPool::Recycle(ObjectPool::Spawn(fresh), fresh);
+  EXPECT_EQ(ObjectPool::CountPooled(fresh), 1);
 }
 
 TEST_F(Utilities, TheTweenManagerKeepsDelayedCallsApartFromMotion) {
