@@ -68,6 +68,7 @@ TEST_F(Utilities, Collections) {
   EXPECT_THAT(Select(OrderBy(items, negated), results, negated), ElementsAre(-3, -2, -1));
   EXPECT_THAT((std::tuple{Max(items, negated), Sum(items, negated), FindIndex(items, [](int n) { return n == 2; })}),
               testing::FieldsAre(-1, -6, 1));
+  EXPECT_THROW(Min(std::vector<int>(), negated), std::out_of_range);
 
   ComponentMap<int> map;
   const int* first = &map.AddNew(1);
