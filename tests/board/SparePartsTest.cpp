@@ -1,6 +1,7 @@
 // Pieces of the board that no level uses yet.
 #include "board/level/LevelDataQMV.h"
 #include "board/obstacles/BoomComponent.h"
+#include "board/obstacles/CapObject.h"
 #include "board/ui/WinLoseViewUpdate.h"
 #include "support/fixtures/GameTest.h"
 
@@ -9,6 +10,23 @@ namespace {
 static_assert(std::default_initializable<Imported::LevelDataQMV> && std::default_initializable<WinLoseViewUpdate>);
 
 using BombWarningTest = EngineTest;
+using CapTest = EngineTest;
+
+TEST_F(CapTest, AStoppedLidStaysWhereItWas) {
+  auto& cap = NewNode().Instantiate<CapObject>(ShapeTypes::Two);
+  const Node& shutter = *cap.GetNode().Find("Shutter");
+  const float closed = shutter.position.y;
+  cap.Run(true, true);
+  Wait(0.2);
+  cap.Stop();
+  const float stopped = shutter.position.y;
+  Wait(0.5);
+  EXPECT_EQ(shutter.position.y, stopped);
+  EXPECT_NE(stopped, closed);
+  cap.Run(true, true);
+  Wait(0.5);
+  EXPECT_LT(shutter.position.y, stopped) << "a new run still opens it";
+}
 
 TEST_F(BombWarningTest, PulsesUntilTheCountdownStartsAgain) {
   auto& bomb = NewNode().Instantiate<BoomComponent>();

@@ -1,3 +1,4 @@
+#include "board/BoardNotices.h"
 #include "core/base/Singleton.h"
 #include "core/events/Empty.h"
 #include "core/events/EventController.h"
@@ -76,6 +77,15 @@ TEST_F(EventHub, EachWayOfSendingReachesItsOwnAudienceInOrder) {
   EXPECT_THAT(Heard(), IsEmpty());
   Wait(0.1);
   EXPECT_THAT(Heard(), ElementsAre("ear@Persistent", "stream"));
+}
+
+TEST_F(EventHub, AnOwnerHearsANoticeOnceForEachOfItsCallbacks) {
+  Node& owner = NewNode();
+  for (int twice = 0; twice < 2; ++twice)
+    Observe<int>("n", owner, [this](int n) { trace.push_back("first" + std::to_string(n)); });
+  Observe<int>("n", owner, [this](int n) { trace.push_back("second" + std::to_string(n)); });
+  NotifyWith("n", 1);
+  EXPECT_THAT(Heard(), testing::UnorderedElementsAre("first1", "second1"));
 }
 
 TEST_F(EventHub, AMappedEventWaitsForItsSceneAndForItsTurn) {

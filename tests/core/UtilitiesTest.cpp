@@ -68,6 +68,7 @@ TEST_F(Utilities, Collections) {
   EXPECT_THAT(Select(OrderBy(items, negated), results, negated), ElementsAre(-3, -2, -1));
   EXPECT_THAT((std::tuple{Max(items, negated), Sum(items, negated), FindIndex(items, [](int n) { return n == 2; })}),
               testing::FieldsAre(-1, -6, 1));
+  EXPECT_THROW(Min(std::vector<int>(), negated), std::out_of_range);
 
   ComponentMap<int> map;
   const int* first = &map.AddNew(1);
@@ -91,6 +92,15 @@ TEST_F(Utilities, ThePoolReusesWhatItHandedOutAndDestroysTheRest) {
   const Ref stray = &ObjectPool::Spawn(loose);
   ObjectPool::Recycle(*stray);
   EXPECT_FALSE(stray);
+
+  Node& adopted = ObjectPool::Spawn(loose);
+  const int parked = ObjectPool::CountPooled(pooled);
+  for (int twice = 0; twice < 2; ++twice) ObjectPool::Recycle(adopted, pooled);
+  EXPECT_EQ(ObjectPool::CountPooled(pooled), parked + 1);
+  EXPECT_FALSE(adopted.IsActiveSelf());
+  const Template fresh{"fresh", [](Node&) {}};
+  ObjectPool::Recycle(ObjectPool::Spawn(fresh), fresh);
+  EXPECT_EQ(ObjectPool::CountPooled(fresh), 1);
 }
 
 TEST_F(Utilities, TheTweenManagerKeepsDelayedCallsApartFromMotion) {

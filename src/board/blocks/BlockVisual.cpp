@@ -90,6 +90,10 @@ void BlockVisual::RunCapAnim(bool isOpen, bool animate) {
   if (m_SpecialCap) m_SpecialCap->Run(isOpen, animate);
 }
 
+void BlockVisual::StopCapAction() {
+  if (m_SpecialCap) m_SpecialCap->Stop();
+}
+
 void BlockVisual::StopBoomExplode() {
   if (boomObject) boomObject->GetNode().Destroy();
 }

@@ -30,6 +30,7 @@ class BlockVisual : public GameBehaviour {
   /// Keeps the shadow on the board while the block is that far above it.
   void SetLift(float height);
   void RunCapAnim(bool isOpen, bool animate);
+  void StopCapAction();
   void StopBoomExplode();
   void RemoveKey() { keyObj = nullptr; }
   /// Takes off what a full tray no longer needs.

@@ -28,7 +28,7 @@ Tween CapObject::MoveWithLid(Node& node, float height, bool isOpen, bool animate
 }
 
 void CapObject::Run(bool isOpen, bool animate) {
-  m_Action.Kill();
+  Stop();
   m_Action = Sequence(*this)
                  .Append(MoveWithLid(*m_Shutter, isOpen ? OpenHeight : ClosedHeight, isOpen, animate))
                  .Join(Tweens::Scale(*m_Shutter, {1, 1, isOpen ? 0 : 1}, animate ? MoveSeconds : 0));

@@ -12,6 +12,8 @@ class CapObject : public Component {
   void Build(ShapeTypes shape);
   void SetColor(const std::vector<Colors>& colors, bool isLayerBox);
   void Run(bool isOpen, bool animate);
+  /// Leaves the lid where it is.
+  void Stop() { m_Action.Kill(); }
   /// Moves a node to that height, in step with the lid.
   static Tween MoveWithLid(Node& node, float height, bool isOpen, bool animate);
 

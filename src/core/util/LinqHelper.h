@@ -25,8 +25,15 @@ int FindIndex(const auto& items, auto passes) {
 auto& First(auto& items) { return items.at(0); }
 auto& Last(auto& items) { return items.at(items.size() - 1); }
 void Foreach(auto& items, auto action) { std::ranges::for_each(items, action); }
-auto Max(const auto& items, auto key) { return key(std::ranges::max(items, {}, key)); }
-auto Min(const auto& items, auto key) { return key(std::ranges::min(items, {}, key)); }
+/// These two, like First and Last, throw for an empty list.
+auto Max(const auto& items, auto key) {
+  if (std::ranges::empty(items)) throw std::out_of_range("Max of an empty list");
+  return key(std::ranges::max(items, {}, key));
+}
+auto Min(const auto& items, auto key) {
+  if (std::ranges::empty(items)) throw std::out_of_range("Min of an empty list");
+  return key(std::ranges::min(items, {}, key));
+}
 float Sum(const auto& items, auto key) {
   return Aggregate(items, 0.f, [&](float sum, const auto& item) { return sum + key(item); });
 }

@@ -62,13 +62,20 @@ Node& ObjectPool::Spawn(const Template& prefab, Node* parent, Vec3 position, Qua
 }
 
 void ObjectPool::Recycle(Node& instance) {
-  for (auto& [name, stock] : Instance().m_Stocks) {
-    if (std::erase(stock.spawned, &instance) == 0) continue;
-    stock.parked.emplace_back(&instance);
-    instance.SetActive(false);
-    return instance.SetParent(Instance());
-  }
+  for (const auto& [name, stock] : Instance().m_Stocks)
+    if (std::ranges::count(stock.spawned, &instance, &Ref<Node>::Get) > 0) return Recycle(instance, {name});
   instance.Destroy();
+}
+
+void ObjectPool::Recycle(Node& instance, const Template& prefab) {
+  CreatePool(prefab);
+  Stock* stock = StockOf(prefab.name);
+  if (!stock) return instance.Destroy();
+  for (auto& [name, other] : Instance().m_Stocks) std::erase(other.spawned, &instance);
+  // Parked twice, it would be handed out twice.
+  if (std::ranges::count(stock->parked, &instance, &Ref<Node>::Get) == 0) stock->parked.emplace_back(&instance);
+  instance.SetActive(false);
+  instance.SetParent(Instance());
 }
 
 void ObjectPool::RecycleAll(const Template& prefab) {

@@ -31,6 +31,8 @@ class ObjectPool : public Component {
   }
   /// Destroys an instance that the pool did not hand out.
   static void Recycle(Node& instance);
+  /// Parks the instance with that template's, whoever made it.
+  static void Recycle(Node& instance, const Template& prefab);
   static void RecycleAll(const Template& prefab);
   static void RecycleAll();
 
