@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "liveops/magic_streak/views/ButtonMagicStreak.h"
 #include "liveops/piggy_bank/PiggyBankHomeButton.h"
 #include "liveops/season_pass/views/MasterPassHomeButton.h"
 #include "monetization/shop/HomeButtons.h"
@@ -19,6 +20,7 @@ void BuildMainScene(Node& scene) {
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
   // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), the streak buttons in home.leftColumn
+  home.leftColumn->Instantiate<ButtonMagicStreak>();
   home.leftColumn->Instantiate<StreakHomeIcon>();
   home.leftColumn->Instantiate<PiggyBankHomeButton>();
   home.passSlot->Instantiate<MasterPassHomeButton>();

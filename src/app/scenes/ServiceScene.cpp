@@ -17,6 +17,7 @@
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/magic_streak/MagicStreakController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "monetization/MonetizationContent.h"
@@ -80,6 +81,7 @@ void AddControllers(Node& scene) {
   hub.Instantiate<MasterPassController>();
   hub.Instantiate<PiggyBankController>();
   hub.Instantiate<BalloonStreakController>();
+  hub.Instantiate<MagicStreakController>();
   Place<CheatCodeController>(hub);
   if (ThisDevice().isEditor) Place<TestController>(hub);
 }

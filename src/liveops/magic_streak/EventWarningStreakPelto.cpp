@@ -1,0 +1,54 @@
+#include "liveops/magic_streak/EventWarningStreakPelto.h"
+
+#include "engine/routine/Waits.h"
+#include "engine/tween/Tweens.h"
+#include "kit/Surfaces.h"
+#include "liveops/magic_streak/MagicStreakController.h"
+#include "liveops/magic_streak/views/CoefficientsBar.h"
+
+namespace Vorn {
+using namespace kit;
+namespace {
+constexpr float HoldSeconds = 0.8f, DrainSeconds = 0.5f, RestartDelay = 0.4f;
+}
+
+void EventWarningStreakPelto::Build() {
+  Node& root = GetNode();
+  root.Place(Stretch());
+  root.name = "MagicStreakWarning";
+  AddImage(root, "Rays", At({0, 150}, {420, 420}), Sunburst(Purple.top.Alpha(0.5f)));
+  AddImage(root, "Ball", At({0, 150}, {220, 220}), Emoji("🔮"));
+  AddLabel(root, "Caption", At({0, -40}, {740, 140}), "Quit now and your Magic Streak multiplier is lost!",
+           Ink(48).Wrapped());
+  coefficientMagicStreak = &root.Instantiate<CoefficientsBar>(At({0, -190}, {740, 104}));
+  root.SetActive(false);
+}
+
+bool EventWarningStreakPelto::IsShow() const {
+  const MagicStreakController& streak = MagicStreak();
+  return streak.IsUnlock() && streak.Coefficient() > 1 && !streak.IsFinishStreak();
+}
+
+void EventWarningStreakPelto::ActionAcceptWarning() { MagicStreak().ResetCoefficient(); }
+
+void EventWarningStreakPelto::PlayDrain(float delay) {
+  m_Routine.Stop();
+  if (GetNode().IsActiveInHierarchy()) m_Routine = StartRoutine(Drain(delay));
+}
+
+Routine EventWarningStreakPelto::Drain(float delay) {
+  const float value = static_cast<float>(MagicStreak().Coefficient() - 1);
+  m_Tween.Kill();
+  co_await Seconds(delay);
+  coefficientMagicStreak->SetupWithValue(value);
+  co_await Seconds(HoldSeconds);
+  coefficientMagicStreak->PlayAnim(1);
+  m_Tween = Tweens::Value(*this, value, 0, DrainSeconds, [this](float shown) {
+    coefficientMagicStreak->SetupWithValue(shown);
+    if (shown <= 0) PlayDrain(RestartDelay);
+  });
+}
+
+EventWarningStreakPelto& AddMagicStreakWarning(Node& parent) { return parent.Instantiate<EventWarningStreakPelto>(); }
+
+}  // namespace Vorn
