@@ -51,6 +51,8 @@ void MagicStreakController::OnEventRaise(std::string_view gameEvent, const Event
   if (!IsUnlock()) return;
   if (gameEvent == EventList::PLAY_GAME) {
     leaderDataSave->isPlayedQuit = true;
+    // A run killed during the level must find it abandoned.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
   } else if (gameEvent == LEVEL_WIN || gameEvent == GO_HOME) {
     leaderDataSave->isPlayedQuit = false;
   } else if (gameEvent == LEVEL_WIN_AFTER_ANIMATION) {

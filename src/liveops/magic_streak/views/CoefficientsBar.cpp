@@ -49,8 +49,9 @@ void CoefficientsBar::Build(const Placement& placement) {
       "Travel", Stretch(0.5f * placement.sizeDelta.x / steps, 0, 0.5f * placement.sizeDelta.x / steps, 0));
   barCoefficients->handle = &track.AddChild("Handle");
   Node& raised = *barCoefficients->handle;
-  raised.sizeDelta = {placement.sizeDelta.x / steps + 24, placement.sizeDelta.y + 20};
+  raised.sizeDelta = {placement.sizeDelta.x / steps + 8, placement.sizeDelta.y + 16};
   skeletonAnimation = &AddRig(raised, "skeletonAnimation", At({}, {}), Glow());
+  skeletonAnimation->GetNode().SetActive(false);
   AddImage(raised, "Raised", Stretch(), Pill({Gold.top, Gold.bottom}, Gold.edge, 6));
   txtCoefficients = &AddLabel(raised, "txtCoefficients", Stretch(12), "x1", Outlined(58, Gold));
 }
@@ -82,7 +83,10 @@ void CoefficientsBar::ShowLabel(float value) { txtCoefficients->text = "x" + std
 
 void CoefficientsBar::PlayAnim(float timeScale) {
   skeletonAnimation->timeScale = timeScale;
-  skeletonAnimation->Play("animation");
+  // Seen only while it plays.
+  Node& glow = skeletonAnimation->GetNode();
+  glow.SetActive(true);
+  skeletonAnimation->Play("animation", false, Guard([&glow] { glow.SetActive(false); }));
 }
 
 int CoefficientsBar::GetValue(float coefficients) {

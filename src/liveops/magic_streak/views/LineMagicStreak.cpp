@@ -23,21 +23,21 @@ void LineMagicStreak::Build() {
   m_imgBg = &AddImage(root, "m_imgBg", Stretch(0, 6, 0, 6), listBgItem[1]);
   m_imgNormalUser = &AddImage(root, "m_imgNormalUser", Stretch(), {});
   m_imgMyUser = &AddImage(root, "m_imgMyUser", Stretch(), {});
-  const Placement place = At({62, 0}, {76, 76}, Anchor::Left);
+  const Placement place = At({60, 0}, {76, 76}, Anchor::Left);
   bgRank = &AddImage(root, "bgRank", place, listBgRank[1]);
   m_txtPosition = &AddLabel(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(40, Bronze));
   m_imgCupRank = &AddImage(root, "m_imgCupRank", place, {});
   m_cupRank = &AddImage(*m_imgCupRank, "m_cupRank", Stretch(), listCupRank[0]);
   m_txtPositionWithCup = &AddLabel(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(42, Gold));
-  m_imgFlag = &AddImage(root, "m_imgFlag", At({150, 0}, {80, 80}, Anchor::Left), {});
-  m_txtName = &AddLabel(root, "m_txtName", At({206, 0}, {250, 64}, Anchor::Left), "", {42, OtherInk});
+  m_imgFlag = &AddImage(root, "m_imgFlag", At({152, 0}, {84, 84}, Anchor::Left), {});
+  m_txtName = &AddLabel(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", {42, OtherInk});
   m_txtName->style.align = Align::Left;
 
-  Node& prize = root.AddChild("Prize", At({-236, 0}, {130, 60}, Anchor::Right));
-  AddImage(prize, "Coin", At({22, 0}, {46, 46}, Anchor::Left), Coin());
+  Node& prize = root.AddChild("Prize", At({-290, 0}, {130, 60}, Anchor::Right));
+  AddImage(prize, "Coin", At({24, 0}, {46, 46}, Anchor::Left), Coin());
   txtCoinReward = &AddLabel(prize, "txtCoinReward", Stretch(50, 0, 0, 0), "", Ink(38));
-  Node& score = AddImage(root, "Score", At({-20, 0}, {190, 64}, Anchor::Right), Pill(Cream.bottom, Cream.lip, 3));
-  AddImage(score, "Ball", At({-2, 2}, {64, 64}, Anchor::Left), Emoji("🔮"));
+  Node& score = AddImage(root, "Score", At({-125, 0}, {190, 64}, Anchor::Right), Pill(Cream.bottom, Cream.lip, 3));
+  AddImage(score, "Ball", At({28, 2}, {64, 64}, Anchor::Left), Emoji("🔮"));
   m_txtScore = &AddLabel(score, "m_txtScore", Stretch(62, 4, 12, 4), "", {42, OtherInk});
 }
 
@@ -63,12 +63,11 @@ void LineMagicStreak::Build(int podiumPlace) {
   m_txtPosition = &AddLabel(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(34, Bronze));
 
   m_txtName = &AddLabel(root, "m_txtName", At({0, -190}, {220, 56}, Anchor::Top), "", {42, OtherInk});
-  Node& score =
-      AddImage(root, "Score", At({0, -252}, {200, 56}, Anchor::Top), Pill(tone.edge.Alpha(0.5f), tone.edge, 3));
-  AddImage(score, "Ball", At({4, 0}, {48, 48}, Anchor::Left), Emoji("🔮"));
-  m_txtScore = &AddLabel(score, "m_txtScore", Stretch(52, 4, 12, 4), "", Outlined(38, tone));
+  Node& score = AddImage(root, "Score", At({0, -252}, {200, 56}, Anchor::Top), Pill(White.Alpha(0.85f), tone.edge, 3));
+  AddImage(score, "Ball", At({28, 0}, {48, 48}, Anchor::Left), Emoji("🔮"));
+  m_txtScore = &AddLabel(score, "m_txtScore", Stretch(52, 4, 12, 4), "", {38, OtherInk});
   Node& prize = AddImage(root, "Prize", At({0, -314}, {200, 56}, Anchor::Top), Pill(Cream.top, tone.edge, 3));
-  AddImage(prize, "Coin", At({4, 0}, {46, 46}, Anchor::Left), Coin());
+  AddImage(prize, "Coin", At({28, 0}, {46, 46}, Anchor::Left), Coin());
   txtCoinReward = &AddLabel(prize, "txtCoinReward", Stretch(52, 4, 12, 4), "", Ink(38));
 }
 

@@ -1,5 +1,6 @@
 #include "liveops/magic_streak/views/MagicStreakEndGame.h"
 
+#include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/tween/Tweens.h"
 #include "kit/Gauges.h"
@@ -37,6 +38,8 @@ void MagicStreakEndGame::AddRankMagicStreak(bool isResetData) {
     timeMagicStreak->LoadTimeRemaining();
     coefficientsBar->SetupValue(true);
     MagicStreak().AddRankLevel(points);
+    // Scored after the level's own save.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
   }
   // On a win the level has moved on already, so both cases show the strip while the level played is below the
   // Balloon Streak's, whose strip takes this place from there.

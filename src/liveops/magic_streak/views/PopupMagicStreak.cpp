@@ -1,5 +1,6 @@
 #include "liveops/magic_streak/views/PopupMagicStreak.h"
 
+#include "core/player/DataController.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/log/Log.h"
 #include "liveops/magic_streak/MagicStreakController.h"
@@ -72,12 +73,14 @@ void PopupMagicStreak::ScrollToPlayerPosition() {
 
 void PopupMagicStreak::OnContinue() {
   MagicStreakController& streak = MagicStreak();
-  const Entry& player = streak.Player();
-  if (player.trophy > 0) {
-    _rewardCoin = streak.dataConfig.GetRewardByRank(player.rank);
-    Wallet().AddResource(ResourceType::Gold, _rewardCoin, "peltostreak", ItemFrom::Original);
-  }
-  streak.BeginMagicStreak();
+  // Paid and begun in one save, so that a killed run neither loses the prize nor pays it twice.
+  Data().SaveAfter([&] {
+    if (streak.Player().trophy > 0) {
+      _rewardCoin = streak.dataConfig.GetRewardByRank(streak.Player().rank);
+      Wallet().AddResource(ResourceType::Gold, _rewardCoin, "peltostreak", ItemFrom::Original);
+    }
+    streak.BeginMagicStreak();
+  });
   Show();
 }
 

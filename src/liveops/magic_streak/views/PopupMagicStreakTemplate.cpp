@@ -11,9 +11,9 @@ constexpr float Height = 1600, PodiumFoot = 600, BarY = 665, ListTop = 745, List
 
 Label& AddSummary(Node& parent, const char* name, float x, const char* caption, Sprite icon) {
   Node& box = AddImage(parent, name, At({x, 0}, {380, 96}), Card(Cream, 26));
-  AddLabel(box, "Caption", At({30, 0}, {170, 60}, Anchor::Left), caption, Ink(40).Aligned(Align::Left));
-  if (icon) AddImage(box, "Icon", At({-130, 0}, {56, 56}, Anchor::Right), std::move(icon));
-  return AddLabel(box, name, At({-26, 0}, {110, 70}, Anchor::Right), "", Ink(56).Aligned(Align::Right));
+  AddLabel(box, "Caption", At({115, 0}, {170, 60}, Anchor::Left), caption, Ink(40).Aligned(Align::Left));
+  if (icon) AddImage(box, "Icon", At({-180, 0}, {56, 56}, Anchor::Right), std::move(icon));
+  return AddLabel(box, name, At({-86, 0}, {120, 70}, Anchor::Right), "", Ink(56).Aligned(Align::Right));
 }
 }  // namespace
 
@@ -29,7 +29,7 @@ void PopupMagicStreak::Build() {
   BuildPodium(panel);
 
   groupRanking = &panel.AddChild("groupRanking", At({0, -BarY}, {800, 120}, Anchor::Top));
-  coefficientsBar = &groupRanking->Instantiate<CoefficientsBar>(Stretch());
+  coefficientsBar = &groupRanking->Instantiate<CoefficientsBar>(At({}, {800, 120}));
   groupFinish = &panel.AddChild("groupFinish", At({0, -BarY}, {800, 120}, Anchor::Top));
   Node& over = AddImage(*groupFinish, "Banner", Stretch(), Pill({Gold.top, Gold.bottom}, Gold.edge, 6));
   AddLabel(over, "Caption", Stretch(30, 10, 30, 10), "The race is over!", Outlined(56, Gold));
