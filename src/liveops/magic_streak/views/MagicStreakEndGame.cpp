@@ -15,9 +15,9 @@ void MagicStreakEndGame::Build() {
   Node& root = GetNode();
   root.Place(At({0, -14}, {960, 290}));
   root.Add<Image>(Panel(Purple, 56, 16, {Hex(0xD9B8FF), Hex(0xF3E8FF)}));
-  Node& plate = AddImage(root, "Plate", At({250, -4}, {420, 84}, Anchor::TopLeft), Face(Purple));
-  AddLabel(plate, "Title", Stretch(20, 12, 20, 4), "Magic Streak", Outlined(48, Purple));
-  AddImage(root, "Ball", At({120, -46}, {96, 96}, Anchor::TopLeft), Emoji("🔮"));
+  Node& plate = AddImage(root, "Plate", At({270, -4}, {460, 84}, Anchor::TopLeft), Face(Purple));
+  AddImage(plate, "Ball", At({46, 4}, {76, 76}, Anchor::Left), Emoji("🔮"));
+  AddLabel(plate, "Title", Stretch(86, 12, 20, 4), "Magic Streak", Outlined(48, Purple));
   timeMagicStreak = &TimeMagicStreak::AddTo(AddTimer(root, "timeMagicStreak", {-160, 0}, Anchor::TopRight));
   coefficientsBar = &root.Instantiate<CoefficientsBar>(At({0, -22}, {820, 112}));
 }

@@ -49,7 +49,7 @@ void PopupMagicStreak::Build() {
   txt_CoinReward = &AddSummary(summary, "txt_CoinReward", 205, "Prize", Coin());
 
   Node& continueSlot = panel.AddChild("Continue", At({0, -40}, {560, 150}, Anchor::Bottom));
-  btnContinue = &AddButton(continueSlot, "btnContinue", Stretch(), Green, "Continue");
+  btnContinue = &AddButton(continueSlot, "btnContinue", At({}, {560, 150}), Green, "Continue");
 
   const std::vector<Tutorial::Step> rules{{Emoji("🔮"), "Win levels to score points in a race of 24 hours"},
                                           {Emoji("✨"), "Each win in a row raises the multiplier, up to x100"},
