@@ -136,7 +136,9 @@ int MagicStreakController::AddTrophy(bool isBonusLevel, bool isBlindMode, bool i
   if (level < 3 || isInDailyMode) return 0;
   if (!leaderDataSave->userDataMagicStreak) leaderDataSave->userDataMagicStreak.emplace(true);
   const bool isEarlyLevel = level == 3 || level == 4 || level == 6 || level == 7;
-  return isEarlyLevel ? 2 : isBlindMode ? 3 : isBonusLevel ? 2 : 1;
+  const int trophies = isEarlyLevel ? 2 : isBlindMode ? 3 : isBonusLevel ? 2 : 1;
+  leaderDataSave->userDataMagicStreak->trophy += trophies;
+  return trophies;
 }
 
 }  // namespace Vorn

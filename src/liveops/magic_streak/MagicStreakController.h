@@ -52,6 +52,7 @@ class MagicStreakController : public Controller<MagicStreakController, Singleton
   static int GetCurrentCountryID() { return FakeLeaderboard::GetCurrentCountryID(); }
   /// A new player entry and new opponents.
   void ResetData();
+  /// Adds the trophies of a won level to the player's entry, and returns them.
   int AddTrophy(bool isBonusLevel, bool isBlindMode, bool isInDailyMode);
 
   void Start() override;

@@ -72,10 +72,7 @@ void LineMagicStreak::Build(int podiumPlace) {
 }
 
 void LineMagicStreak::LoadData(const std::optional<Entry>& data, bool checkNull, bool /*isMy*/) {
-  if (checkNull) {
-    GetNode().SetActive(data.has_value());
-    if (!data) return;
-  }
+  if (checkNull) GetNode().SetActive(data.has_value());
   if (!data) return;
   const MagicStreakController& streak = MagicStreak();
   Data = *data;
