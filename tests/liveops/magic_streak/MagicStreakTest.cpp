@@ -146,6 +146,22 @@ TEST_F(MagicStreakRace, ClosingItAfterOpeningItByHandDoesNotMoveTheHomeQueue) {
   EXPECT_EQ(PlayerData().goldAdded, 50);
 }
 
+TEST_F(MagicStreakRace, ItsHelpClosesOnlyOnceEveryRuleHasAppeared) {
+  BootAt(UnlockLevel);
+  TapWhenReady("m_Button");
+  const std::string rule = "Win levels to score points in a race of 24 hours";
+  Tap("btnInfo");
+  Wait(0.4);
+  Tap("btnClose");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Contains(rule));
+  Wait(1);
+  Tap("btnClose");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Not(Contains(rule)));
+  EXPECT_TRUE(IsShowing("PopupMagicStreak"));
+}
+
 TEST_F(MagicStreakRace, BelowTheUnlockLevelNothingShowsOrScores) {
   options.content["leaderboard.json"] = R"({"levelUnlockFeature": 13})";
   BootAt(12);
