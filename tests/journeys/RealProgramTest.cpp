@@ -49,6 +49,20 @@ class RealProgram : public GameTest {
     return MoveTo(pixel) + " click 1";
   }
   static std::string MoveTo(Vec2 pixel) { return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y); }
+  /// The game forks as it starts (the D-Bus client looks for a session bus), and the child holds a copy of the folder's
+  /// lock until it closes its descriptors. Killed then, the game leaves that child to let go of the lock on its own.
+  void AwaitFolderLockReleased() const {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (true) {
+      try {
+        const FolderLock probe(folder.path);
+        return;
+      } catch (const std::runtime_error&) {
+        if (std::chrono::steady_clock::now() > deadline) throw;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  }
 
   TempFolder folder;
 };
@@ -108,7 +122,7 @@ TEST_F(RealProgram, NeverLosesACompletedSaveToAKill) {
     if (flicker) flicker->Stop(SIGTERM);
     ASSERT_GE(SavedPlayer().startTickPlayTime, std::max(before, completed));
   }
-  std::this_thread::sleep_for(2s);  // The folder lock can outlive the kill by a moment.
+  AwaitFolderLockReleased();
   Boot();
   EXPECT_EQ(PlayerData().level, 4);
   EXPECT_FALSE(std::filesystem::exists(folder.path / "preferences.db.damaged-1") || HasLogged("cannot be read"));

@@ -1,8 +1,10 @@
 #include "ShopTest.h"
 #include "engine/base/Files.h"
 #include "monetization/segments/UserSegmentController.h"
+#include "monetization/shop/PurchasePopups.h"
 #include "monetization/store/IInAppPurchaseService.h"
 #include "monetization/store/InAppPurchaseController.h"
+#include "monetization/store/StoreSettings.h"
 
 namespace Vorn {
 namespace {
@@ -95,6 +97,8 @@ TEST_F(Purchase, ARestoreThatFindsNothingSaysSoForTwoSeconds) {
 
 TEST_F(Purchase, WithoutAStoreOrAProductItFailsAtOnce) {
   BootAt(1);
+  EXPECT_FALSE(PopupPurchaseSuccess::GetProductById("unknown"));
+  EXPECT_EQ(PopupPurchaseSuccess::GetProductById(Product("gold_1000"))->Price, 1.99);
   InAppPurchaseController::Purchase("unknown");
   EXPECT_FALSE(IsShowing("ScreenLoadingIAP"));
   EXPECT_TRUE(HasLogged("is not found or is not available for purchase"));

@@ -2,7 +2,9 @@
 
 #include "ShopTest.h"
 #include "host/sandbox/SandboxStore.h"
+#include "monetization/store/IInAppPurchaseService.h"
 #include "monetization/store/InAppPurchaseController.h"
+#include "monetization/store/ReceiptVerifyAdjust.h"
 #include "monetization/store/StoreSettings.h"
 #include "services/hub/ServicesConfig.h"
 #include "support/fixtures/LoopbackServer.h"
@@ -100,6 +102,26 @@ TEST_F(RevenueReport, AnUnreadableReceiptStillEndsThePurchase) {
   Sandbox::ConfirmPurchase(*this);
   EXPECT_EQ(Count(), gold + 1000);
   EXPECT_TRUE(HasLogged("cannot be read"));
+}
+
+TEST_F(RevenueReport, TheAppleFormSendsTheReceiptWhole) {
+  const LoopbackServer server(R"({"statusCode": 200})");
+  BootAt(3);
+  Pool::Get<StoreSettings>().IapAdjustVerifyUrl = server.Url("/verify");
+  auto& report = dynamic_cast<ReceiptVerifyAdjust&>(Services().ReceiptVerify());
+  bool isAnswered = false;
+  report.VerifyPaymentIOS("opaque receipt", *Services().IAP().GetProductById(Product("gold_1000")),
+                          [&](bool isValid) { isAnswered = isValid; });
+  EXPECT_TRUE(isAnswered);
+  WaitForNetwork([] { return Verified() == 1; });
+  const auto body = nlohmann::json::parse(server.Requests().at(0).body);
+  EXPECT_EQ(body["packageName"], "com.pelto.game");
+  EXPECT_EQ(body["receipt"], "opaque receipt");
+  EXPECT_EQ(body["adjust"]["currency"], "USD");
+
+  EXPECT_FALSE(ReceiptVerifyAdjust::VerifyPaymentHandle(std::nullopt));
+  EXPECT_TRUE(ReceiptVerifyAdjust::VerifyPaymentHandle(ReceiptVerifyAdjust::Response{.statusCode = 200}));
+  EXPECT_TRUE(HasLogged(R"(VerifyPaymentHandle {"statusCode":200})"));
 }
 
 }  // namespace

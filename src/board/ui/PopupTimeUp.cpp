@@ -8,6 +8,8 @@
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 #include "kit/Icons.h"
+#include "liveops/balloon_streak/EventWarningStreakBalloon.h"
+#include "liveops/magic_streak/EventWarningStreakPelto.h"
 #include "monetization/shop/TabShop.h"
 #include "monetization/shop/UIIapScroller.h"
 #include "services/analytics/TrackingEvents.h"
@@ -26,6 +28,9 @@ void PopupTimeUp::Build() {
   m_TextTimeContinue =
       &AddLabel(*m_Offer, "textTimeContinue", At({0, 55}, {600, 170}), "", {140, kit::Mint.bottom, kit::Green.edge});
   AddLabel(*m_Offer, "Hint", At({0, -65}, {760, 64}), "Keep playing with extra time!", kit::Ink(46));
+  const Placement warning = At({0, 170}, {kit::PopupFrame::ContentWidth, 560});
+  m_EventWarning.Link(m_Offer->Add<EventWarning>(), {&mainPanel->Instantiate<EventWarningStreakBalloon>(warning),
+                                                     &AddMagicStreakWarning(*mainPanel, warning)});
 
   btnContinue = &OfferLayout::AddPriceButton(*mainPanel, "btnContinue", -220, "Continue", m_TextGold);
   btnGiveUp = &kit::AddButton(*mainPanel, "btnGiveUp", At({0, -400}, {420, 120}), kit::Red, "Give Up");
@@ -38,7 +43,7 @@ void PopupTimeUp::Start() {
 }
 
 void PopupTimeUp::Show(int continueGold, TimeUpType timeUpType) {
-  // WIRE(liveops): go back to the head of the EventWarning chain, whose first view is m_Offer
+  m_EventWarning.ShowHead();
   m_ContinueGold = continueGold;
   m_TextGold->text = std::to_string(continueGold);
   m_TextTimeContinue->text = fmt::format("+{}s", GameConst::BonusContinueSeconds);
@@ -60,7 +65,8 @@ void PopupTimeUp::OnClickContinue() {
 }
 
 void PopupTimeUp::OnClickGiveUp() {
-  // WIRE(liveops): step to the next EventWarning that shows, and stop here if there is one
+  // The streaks' own handlers of the loss take what the warnings were about.
+  if (m_EventWarning.ShowNext()) return;
   EventController::RaiseEvent(EventList::GamePlay::LEVEL_LOSE);
   Hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/ui/LevelClock.h"
 #include "core/ui/BasePopup.h"
+#include "core/ui/EventWarningChain.h"
 
 namespace Vorn {
 
@@ -29,6 +30,8 @@ class PopupTimeUp : public BasePopup {
   UIIapScroller* m_IapScroller = nullptr;
   Label *m_TextTitle = nullptr, *m_TextGold = nullptr, *m_TextTimeContinue = nullptr;
   Node* m_Offer = nullptr;  ///< the picture and words above the buttons
+  /// The offer first; giving up then shows what each streak has at stake.
+  EventWarningChain m_EventWarning;
   Node *m_PanelClock = nullptr, *m_PanelBomb = nullptr;
   int m_ContinueGold = 0;
 };

@@ -1,15 +1,19 @@
 #include "home/popups/PopupConfirm.h"
 
 #include "home/popups/PopupArt.h"
+#include "liveops/balloon_streak/EventWarningStreakBalloon.h"
+#include "liveops/magic_streak/EventWarningStreakPelto.h"
 
 namespace Vorn {
 
 void PopupConfirm::Build() {
   Node& panel = *BuildFrame({"Are You Sure?", kit::Red, 940}).panel;
-  m_Warnings = &panel.AddChild("Warnings", At({0, 80}, {kit::PopupFrame::ContentWidth, 560}));
-  Node& life = m_Warnings->AddChild("LifeWarning", Stretch());
+  const Placement warning = At({0, 80}, {kit::PopupFrame::ContentWidth, 560});
+  Node& life = panel.AddChild("LifeWarning", warning);
   AddSpotlight(life, {0, 85}, 260, Emoji("💔"));
   AddMessage(life, -190, "You will lose a life!");
+  m_EventWarning.Link(life.Add<EventWarning>(),
+                      {&panel.Instantiate<EventWarningStreakBalloon>(warning), &AddMagicStreakWarning(panel, warning)});
   btnConfirm = &kit::AddButton(panel, "btnConfirm", At({0, -295}, {520, 170}), kit::Red, "");
   textAction = &kit::CaptionOf(*btnConfirm);
 }
@@ -21,18 +25,22 @@ void PopupConfirm::Start() {
 void PopupConfirm::Show(std::string action, Action onConfirm) {
   BasePopup::Show();
   textAction->text = std::move(action);
-  // WIRE(liveops): go back to the head of the EventWarning chain, whose views belong under m_Warnings
+  m_EventWarning.ShowHead();
   OnConfirm = std::move(onConfirm);
   m_Pause.Begin();
 }
 
 void PopupConfirm::OnClickConfirm() {
   if (IsHide()) return;
-  // WIRE(liveops): append the current warning's ActionAcceptWarning, and stop here if a later warning shows
+  OnConfirm = [confirm = std::move(OnConfirm), accepted = Ref(m_EventWarning.Current())] {
+    if (confirm) confirm();
+    if (accepted) accepted->ActionAcceptWarning();
+  };
+  if (m_EventWarning.ShowNext()) return;
   // Hiding first resumes the level that was paused, and not one that the action starts in its place.
   const Action confirmed = OnConfirm;
   Hide();
-  if (confirmed) confirmed();
+  confirmed();
 }
 
 void PopupConfirm::Hide() {

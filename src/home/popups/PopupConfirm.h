@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/BasePopup.h"
+#include "core/ui/EventWarningChain.h"
 #include "home/popups/LevelPause.h"
 
 namespace Vorn {
@@ -14,14 +15,15 @@ class PopupConfirm : public BasePopup {
   void Build();
   void Start() override;
   using BasePopup::Show;
-  /// `action` is the caption of the button: "Quit" or "Replay". Guard the callback.
+  /// `action` is the caption of the button: "Quit" or "Replay". Guard the callback. Each warning that the player
+  /// confirms past is accepted after it.
   void Show(std::string action, Action onConfirm);
   void Hide() override;
   void OnClickConfirm();
 
  private:
-  /// Holds the picture and the words of what the player stands to lose.
-  Node* m_Warnings = nullptr;
+  /// What the player stands to lose: a life, then what each streak has at stake.
+  EventWarningChain m_EventWarning;
   LevelPause m_Pause;
 };
 

@@ -4,19 +4,20 @@
 
 namespace Vorn {
 
+class ParticleSystem;
+
 /// An icon that flies into a home button, to show the progress made.
 class EffectProgressLiveOps : public GameBehaviour {
  public:
+  /// Starts a second from now.
   void DoEffectFuelUpIcon();
 
  protected:
   void BuildEffect(Sprite icon);
 
-  Node *m_UpIcon = nullptr, *m_EffectSpark = nullptr;
+  Node* m_UpIcon = nullptr;
   Label* m_AddItemEffect = nullptr;
-
- private:
-  Routine FuelUp();
+  ParticleSystem* m_EffectSpark = nullptr;
 };
 
 /// The ladder's button at home, with the count and the time left.

@@ -2,26 +2,12 @@
 
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "kit/Surfaces.h"
 #include "liveops/magic_streak/MagicStreakController.h"
 #include "liveops/magic_streak/views/CoefficientsBar.h"
 
 namespace Vorn {
-using namespace kit;
 namespace {
 constexpr float HoldSeconds = 0.8f, DrainSeconds = 0.5f, RestartDelay = 0.4f;
-}
-
-void EventWarningStreakPelto::Build() {
-  Node& root = GetNode();
-  root.Place(Stretch());
-  root.name = "MagicStreakWarning";
-  AddImage(root, "Rays", At({0, 150}, {420, 420}), Sunburst(Purple.top.Alpha(0.5f)));
-  AddImage(root, "Ball", At({0, 150}, {220, 220}), Emoji("🔮"));
-  AddLabel(root, "Caption", At({0, -40}, {740, 140}), "Quit now and your Magic Streak multiplier is lost!",
-           Ink(48).Wrapped());
-  coefficientMagicStreak = &root.Instantiate<CoefficientsBar>(At({0, -190}, {740, 104}));
-  root.SetActive(false);
 }
 
 bool EventWarningStreakPelto::IsShow() const {
@@ -49,6 +35,8 @@ Routine EventWarningStreakPelto::Drain(float delay) {
   });
 }
 
-EventWarningStreakPelto& AddMagicStreakWarning(Node& parent) { return parent.Instantiate<EventWarningStreakPelto>(); }
+EventWarningStreakPelto& AddMagicStreakWarning(Node& parent, const Placement& placement) {
+  return parent.Instantiate<EventWarningStreakPelto>(placement);
+}
 
 }  // namespace Vorn

@@ -11,8 +11,8 @@ class EventWarningStreakPelto : public EventWarning {
  public:
   CoefficientsBar* coefficientMagicStreak = nullptr;
 
-  /// Fills its parent.
-  void Build();
+  /// Stands in `placement`, where the popup shows its first panel.
+  void Build(const Placement& placement);
   /// When a race runs with two wins in a row or more.
   bool IsShow() const override;
   void ActionAcceptWarning() override;
@@ -27,6 +27,6 @@ class EventWarningStreakPelto : public EventWarning {
 };
 
 /// The panel, for a popup's chain of warnings.
-EventWarningStreakPelto& AddMagicStreakWarning(Node& parent);
+EventWarningStreakPelto& AddMagicStreakWarning(Node& parent, const Placement& placement);
 
 }  // namespace Vorn

@@ -1,7 +1,9 @@
 #include "monetization/shop/PurchasePopups.h"
 
+#include "core/base/Pool.h"
 #include "core/events/EventRx.h"
 #include "engine/tween/Tweens.h"
+#include "monetization/store/StoreSettings.h"
 
 namespace Vorn {
 
@@ -26,6 +28,10 @@ PopupPurchaseSuccess& PopupPurchaseSuccess::AddActionClose(Action onClose) {
 void PopupPurchaseSuccess::Hide() {
   if (const Action onClose = std::exchange(m_OnClose, {})) onClose();
   BasePopup::Hide();
+}
+
+const IapProduct* PopupPurchaseSuccess::GetProductById(const std::string& productId) {
+  return Pool::Get<StoreSettings>().IapConfig.Find(productId);
 }
 
 void PopupNoAds::Awake() {

@@ -5,6 +5,8 @@
 
 namespace Vorn {
 
+struct IapProduct;
+
 /// A popup that hides by itself a little after it is shown.
 class TimedPopup : public BasePopup {
  public:
@@ -31,6 +33,8 @@ class PopupPurchaseSuccess : public TimedPopup {
   /// Runs once, however the popup is closed.
   PopupPurchaseSuccess& AddActionClose(Action onClose);
   void Hide() override;
+  /// The catalogue's product of that id; null when there is none.
+  static const IapProduct* GetProductById(const std::string& productId);
 
  private:
   Node* m_Goods = nullptr;

@@ -66,6 +66,12 @@ void ReceiptVerifyAdjust::VerifyPaymentIOS(const std::string& payment, const Sto
   callback(true);
 }
 
+bool ReceiptVerifyAdjust::VerifyPaymentHandle(const std::optional<Response>& response) {
+  if (!response) return false;
+  Log::Error("VerifyPaymentHandle {}", ToJson(*response));
+  return true;
+}
+
 Json ReceiptVerifyAdjust::GetAdjustData(const StoreProduct& product) const {
   ServicesController& services = GameAccess::Services();
   const DeviceInfo& device = ThisDevice();

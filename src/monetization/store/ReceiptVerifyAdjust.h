@@ -20,11 +20,15 @@ class ReceiptVerifyAdjust : public IReceiptVerifyService {
   /// Of the first wireless or wired interface that is up; empty when there is none.
   static std::string GetLocalIPAddress();
 
- private:
+  /// The server's reply to a report.
   struct Response {
     int statusCode = 0;
     void Fields(Archive& a) { a("statusCode", statusCode); }
   };
+  /// Logs a reply; false when there was none.
+  static bool VerifyPaymentHandle(const std::optional<Response>& response);
+
+ private:
   nlohmann::ordered_json GetAdjustData(const StoreProduct& product) const;
   /// Adds the attribution and install data to the body.
   void Send(nlohmann::ordered_json body, const StoreProduct& product, const std::string& productId,

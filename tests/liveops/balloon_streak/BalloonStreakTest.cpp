@@ -1,6 +1,15 @@
+#include "board/ui/PopupTimeUp.h"
+#include "board/ui/ScreenInGame.h"
+#include "core/base/Locator.h"
 #include "core/events/EventController.h"
+#include "core/ui/UIGroup.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/json/Content.h"
+#include "home/popups/PopupConfirm.h"
 #include "liveops/PaidEventTest.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "support/fixtures/ServicesTest.h"
 
 namespace Vorn {
 namespace {
@@ -83,6 +92,141 @@ TEST_F(StreakLadder, TheCycleRestartsAfter72HoursOrAnAbandonedLevel) {
   EventController::RaiseEvent(EventList::PLAY_GAME);
   Relaunch();
   EXPECT_EQ(BalloonStreak().Count(), 0);
+}
+
+class QuitWarning : public StreakLadder {
+ protected:
+  static constexpr const char* LifeWarning = "You will lose a life!";
+  static constexpr const char* StreakWarning = "You will lose your win streak!";
+
+  /// A level at stake, with a streak of four.
+  void StartLevel() {
+    BalloonStreak().dataSave->countWinStreak = 4;
+    if (!IsShowing("ScreenInGame")) TapWhenReady("m_BtnPlay");
+    LevelPlay::WaitForBoard(*this);
+    LevelPlay::Drag(*this, {{2, 1}});
+    ASSERT_TRUE(BalloonStreak().dataSave->isPlayedQuit);
+  }
+  bool Shows(const char* warning) const { return std::ranges::count(Texts(), warning) > 0; }
+  template <class Popup>
+  static std::string CountAtRisk() {
+    return UI().GetPopup<Popup>().GetNode().Find("m_TextCount")->template Get<Label>()->text;
+  }
+  void Press(const std::string& button) {
+    Tap(button);
+    Wait(0.5);
+  }
+};
+
+TEST_F(QuitWarning, LeavingAStartedLevelCostsTheStreakOnlyOnceTheStreakIsConfirmed) {
+  BootAt(7);
+  for (const char* button : {"btnReplay", "btnBack"}) {
+    SCOPED_TRACE(button);
+    StartLevel();
+    Press(button);
+    ASSERT_TRUE(Shows(LifeWarning));
+    Press("btnConfirm");
+    ASSERT_TRUE(Shows(StreakWarning));
+    EXPECT_FALSE(Shows(LifeWarning));
+    EXPECT_EQ(CountAtRisk<PopupConfirm>(), "4");
+    Press("btnClose");
+    EXPECT_EQ(BalloonStreak().Count(), 4);
+    EXPECT_TRUE(Locator::Game::ScreenInGame()->IsGameStarted());
+
+    Press(button);
+    EXPECT_TRUE(Shows(LifeWarning));
+    EXPECT_FALSE(Shows(StreakWarning));
+    Press("btnConfirm");
+    Press("btnConfirm");
+    EXPECT_FALSE(IsShowing("PopupConfirm"));
+    EXPECT_EQ(BalloonStreak().Count(), 0);
+  }
+  WaitForScreen("ScreenMainSmoothSwitchTab");
+  EXPECT_FALSE(BalloonStreak().dataSave->isPlayedQuit);
+  Restart();
+  EXPECT_EQ(BalloonStreak().Count(), 0);
+}
+
+TEST_F(QuitWarning, GivingUpWarnsOfTheStreakButTheCloseButtonLosesAtOnce) {
+  BootAt(7);
+  LevelPlay::UseEverywhere(LevelPlay::SimpleLevel(2));
+  Wallet().SetResource(ResourceType::Gold, 1000);
+  StartLevel();
+  WaitForScreen("PopupTimeUp");
+  Press("btnGiveUp");
+  EXPECT_TRUE(Shows(StreakWarning));
+  EXPECT_EQ(CountAtRisk<PopupTimeUp>(), "4");
+  EXPECT_THAT(Texts(), Not(Contains("+20s")));
+  EXPECT_EQ(BalloonStreak().Count(), 4);
+  Press("btnContinue");
+  EXPECT_EQ(BalloonStreak().Count(), 4);
+
+  WaitForScreen("PopupTimeUp", 25);
+  EXPECT_FALSE(Shows(StreakWarning));
+  EXPECT_THAT(Texts(), Contains("+20s"));
+  Press("btnClose");
+  WaitForScreen("PopupLevelLose");
+  EXPECT_EQ(BalloonStreak().Count(), 0);
+
+  TapWhenReady("btnClose");
+  StartLevel();
+  WaitForScreen("PopupTimeUp");
+  Press("btnGiveUp");
+  EXPECT_TRUE(IsShowing("PopupTimeUp"));
+  Press("btnGiveUp");
+  WaitForScreen("PopupLevelLose");
+  EXPECT_EQ(BalloonStreak().Count(), 0);
+}
+
+TEST_F(StreakLadder, TheHomeButtonsIconRisesIntoItAndSparkles) {
+  BootAt(7);
+  StreakHomeIcon& icon = *Scenes::Find("Main")->GetInChildren<StreakHomeIcon>();
+  Node& upIcon = *icon.GetNode().Find("upIcon");
+  icon.DoEffectFuelUpIcon();
+  Wait(0.9);
+  EXPECT_FALSE(upIcon.IsActiveSelf());
+  Wait(0.2);
+  ASSERT_TRUE(upIcon.IsActiveInHierarchy());
+  EXPECT_GT(upIcon.position.x, 150);
+  EXPECT_THAT(Texts(), Contains("+1"));
+  Wait(1.2);
+  EXPECT_NEAR(upIcon.position.x, 0, 0.01);
+  EXPECT_NEAR(upIcon.scale.x, 0, 0.01);
+  EXPECT_NEAR(icon.GetNode().Find("addItemeffect")->position.y, 90, 0.01);
+  EXPECT_THAT(Texts(), Not(Contains("+1")));
+  EXPECT_TRUE(icon.GetNode().Find("effectSpark")->Get<ParticleSystem>()->IsPlaying());
+}
+
+class StreakLadderSheet : public ServicesTest {};
+
+TEST_F(StreakLadderSheet, TheMilestonesComeFromTheDesignersSpreadsheet) {
+  const LoopbackServer server(R"j([["Streak Milestone","Gold","Unlimited Lives (min)","UNDO","SHUFFLE","Chest Model"],
+                                  ["4","120","0","1","0","2"],["9","0","30","0","2","3"]])j");
+  options.isEditor = true;
+  Boot();
+  SendRequestsTo(server);
+  StreakLadderConfig config = LoadContent<StreakLadderConfig>("streak_ladder.json");
+  const Object owner;
+  config.UpdateData(owner);
+  WaitForNetwork([&] { return !config.rawDataRewardStreak.empty(); });
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_THAT(server.Requests()[0].body, HasSubstr("/spreadsheets/d/streak_ladder/export?format=csv&gid=0"));
+  ASSERT_EQ(config.rawDataRewardStreak.size(), 2u);
+  EXPECT_THAT(config.rawDataRewardStreak[1], testing::FieldsAre(9, 0, 30, 0, 2, 3));
+
+  config.TranferData();
+  EXPECT_THAT(config.lstLevelHaveReward, ElementsAre(4, 9));
+  const auto kinds = [&](int index) {
+    std::vector<BonusDataReward> found;
+    for (const Reward& reward : config.listRewardByStreak.at(index).Rewards.listReward)
+      found.push_back(reward.typeReward);
+    return found;
+  };
+  using enum BonusDataReward;
+  EXPECT_THAT(kinds(0), ElementsAre(Gold, Freeze));
+  EXPECT_THAT(kinds(1), ElementsAre(UnlimitedLives, Hammer));
+  EXPECT_EQ(config.listRewardByStreak[1].Rewards.listReward[0].rewardAmount, 30);
+  EXPECT_EQ(config.listRewardByStreak[1].ChestModel, 3);
 }
 
 TEST(StreakLadderConfig, MakesMilestonesFromRowsAndRefusesBadOnes) {

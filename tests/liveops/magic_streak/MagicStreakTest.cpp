@@ -54,7 +54,10 @@ struct MagicStreakRace : PaidEventTest {
   void LoseLevelAndGoHome() {
     StartLevel(3);
     WaitForScreen("PopupTimeUp");
-    Tap("btnGiveUp");
+    for (int panels = 0; panels < 3 && !IsShowing("PopupLevelLose"); ++panels) {  // past the streaks' warnings
+      Tap("btnGiveUp");
+      Wait(0.5);
+    }
     WaitForScreen("PopupLevelLose");
     Wait(1);
     TapWhenReady("btnClose");
@@ -256,7 +259,7 @@ TEST_F(MagicStreakRace, ThePodiumShowsBoardPlacesAndALeaderKeepsAnEqualScore) {
 
 struct MagicStreakWarning : MagicStreakRace {
   EventWarningStreakPelto& Panel() {
-    if (!m_Panel) m_Panel = &AddMagicStreakWarning(UI().GetNode());
+    if (!m_Panel) m_Panel = &AddMagicStreakWarning(UI().GetNode(), At({}, {780, 560}));
     return *m_Panel;
   }
   EventWarningStreakPelto* m_Panel = nullptr;
@@ -298,6 +301,40 @@ TEST_F(MagicStreakWarning, DrainsTheBarAgainAndAgainWhileItIsSeen) {
   EXPECT_FLOAT_EQ(valueAt(2), 0) << "no restart out of sight";
   Panel().SetActive(true);
   EXPECT_FLOAT_EQ(valueAt(0.3), 3) << "restarted when shown again";
+}
+
+TEST_F(MagicStreakWarning, QuittingPastBothStreaksTakesThreeConfirmsAndCostsBoth) {
+  options.content["streak_ladder.json"] = R"({"levelUnlock": 6})";
+  BootRacingAt(12);
+  const auto press = [this](const char* button) {
+    Tap(button);
+    Wait(0.5);
+  };
+  const char* warning = "You will lose your Magic Streak multiplier!";
+  StartLevel();
+  BalloonStreak().dataSave->countWinStreak = 4;
+  Streak().leaderDataSave->coefficientsMagicStreak = 3;
+  press("btnBack");
+  press("btnConfirm");
+  press("btnConfirm");
+  EXPECT_THAT(Texts(), Contains(warning));
+  press("btnClose");
+  EXPECT_EQ(Step(), 3);
+  EXPECT_EQ(BalloonStreak().Count(), 4);
+  press("btnBack");
+  EXPECT_THAT(Texts(), Not(Contains(warning)));
+  for (int confirms = 0; confirms < 3; ++confirms) press("btnConfirm");
+  EXPECT_FALSE(IsShowing("PopupConfirm"));
+  EXPECT_EQ(Step(), 0);
+  EXPECT_EQ(BalloonStreak().Count(), 0);
+
+  WaitForScreen("ScreenMainSmoothSwitchTab");
+  StartLevel();
+  Streak().leaderDataSave->coefficientsMagicStreak = 1;
+  press("btnBack");
+  press("btnConfirm");
+  EXPECT_FALSE(IsShowing("PopupConfirm")) << "one win in a row is not worth a warning";
+  EXPECT_EQ(Step(), 1);
 }
 
 TEST(MagicStreakConfig, RefusesDataThatWouldBreakTheRace) {
