@@ -4,6 +4,7 @@
 #include "core/player/PlayerSecret.h"
 #include "engine/Time.h"
 #include "host/SqlitePreferences.h"
+#include "liveops/leaderboard/FakeLeaderboardController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "platform/Http.h"
@@ -135,6 +136,26 @@ TEST_F(Console, RowsAddToThePiggyBankAndThePass) {
   RunRow("Add Master Pass", "5");
   EXPECT_EQ(PiggyBankController::Instance()->GoldAccumulate(), 300);
   EXPECT_EQ(MasterPassController::Instance()->DataController().Data().totalKey, 5);
+}
+
+TEST_F(Console, LeaderboardRowsWaitForItsRecordAndRefuseBadInput) {
+  BootAndOpen();
+  using FakeLeaderboard::FakeLeaderboardController;
+  const auto& board = Controllers::Require<FakeLeaderboardController>();
+  RunRow("Set LB Trophy", "5");
+  EXPECT_TRUE(HasLogged("The leaderboard is not loaded yet"));
+  EXPECT_FALSE(board.leaderDataSave) << "locked, and so never loaded";
+
+  options.player = R"({"level": 30})";
+  Relaunch();
+  TapCorner(8);
+  RunRow("Set LB Trophy", "5");
+  RunRow("Set LB Trophy Week", "7");
+  RunRow("Set LB Trophy Week", "many");
+  EXPECT_TRUE(HasLogged("Set LB Trophy Week: \"many\" is not a valid number"));
+  const auto& me = *Controllers::Require<FakeLeaderboardController>().leaderDataSave->userDataLeaderboard;
+  EXPECT_EQ(me.trophy, 5);
+  EXPECT_EQ(me.trophyWeekly, 7);
 }
 
 TEST_F(Console, RowsActAndRefuseBadInput) {

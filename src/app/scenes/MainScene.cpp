@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "liveops/leaderboard/views/TabFakeLeaderBoard.h"
 #include "liveops/magic_streak/views/ButtonMagicStreak.h"
 #include "liveops/piggy_bank/PiggyBankHomeButton.h"
 #include "liveops/season_pass/views/MasterPassHomeButton.h"
@@ -19,7 +20,7 @@ void BuildMainScene(Node& scene) {
   if (ThisDevice().isEditor) home.Page(TabType::Shop).Instantiate<ScreenShopTest>();
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
-  // WIRE(liveops): the leaderboard on home.Page(TabType::Leaderboard), the streak buttons in home.leftColumn
+  home.Page(TabType::Leaderboard).Instantiate<FakeLeaderboard::TabFakeLeaderBoard>(TabBarFrame::Height);
   home.leftColumn->Instantiate<ButtonMagicStreak>();
   home.leftColumn->Instantiate<StreakHomeIcon>();
   home.leftColumn->Instantiate<PiggyBankHomeButton>();

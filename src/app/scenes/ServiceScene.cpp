@@ -17,6 +17,7 @@
 #include "home/loading/ScreenLoading.h"
 #include "home/panels/MoneyPanel.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/leaderboard/FakeLeaderboardController.h"
 #include "liveops/magic_streak/MagicStreakController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
@@ -80,6 +81,7 @@ void AddControllers(Node& scene) {
   Place<UserSegmentController>(hub);
   hub.Instantiate<MasterPassController>();
   hub.Instantiate<PiggyBankController>();
+  hub.Instantiate<FakeLeaderboard::FakeLeaderboardController>();
   hub.Instantiate<BalloonStreakController>();
   hub.Instantiate<MagicStreakController>();
   Place<CheatCodeController>(hub);

@@ -34,6 +34,7 @@ Entries Numbered(Entries entries) {
 int IndexOfPlayer(const std::optional<Entries>& board) {
   if (!board) return -1;
   const auto player = std::ranges::find_if(*board, &FakeLeaderboardUserData::isMe);
+  if (player == board->end()) return static_cast<int>(board->size()) + 1;
   return static_cast<int>(board->size() - (player - board->begin()));
 }
 

@@ -103,7 +103,8 @@ int MagicStreakController::ScoreLevel(bool isLose) {
 void MagicStreakController::ShowMagicStreak() {
   if (!m_PopupMagicStreak) {
     m_PopupMagicStreak = &UI().GetPopup<PopupMagicStreak>();
-    m_PopupMagicStreak->onHide.Connect(*this, [this] { OnHide(); });
+    // Once hidden, so that the end of the queue sees no popup and flies the prize in.
+    m_PopupMagicStreak->onHideDone.Connect(*this, [this] { OnHide(); });
   }
   UI().ShowScreen(*m_PopupMagicStreak);
 }

@@ -5,6 +5,7 @@
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/input/Input.h"
+#include "liveops/leaderboard/FakeLeaderboardController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "services/analytics/TrackingEvents.h"
@@ -80,7 +81,21 @@ void CheatCodeController::AddPlayerRows(CheatCode& console) {
 }
 
 void CheatCodeController::AddLiveEventRows(CheatCode& console) {
-  // WIRE(liveops): the rows "Set LB Trophy" and "Set LB Trophy Week".
+  using FakeLeaderboard::FakeLeaderboardController;
+  for (const auto& [caption, field] :
+       {std::pair("Set LB Trophy", &FakeLeaderboard::FakeLeaderboardUserData::trophy),
+        {"Set LB Trophy Week", &FakeLeaderboard::FakeLeaderboardUserData::trophyWeekly}}) {
+    console.AddCheatCodeButtonWithInput(
+        caption,
+        [field](CheatCodeParam& row) {
+          const int trophies = row.Number<int>();
+          auto* board = Controllers::Get<FakeLeaderboardController>();
+          if (!board || !board->leaderDataSave || !board->leaderDataSave->userDataLeaderboard)
+            return Log::Error("The leaderboard is not loaded yet");
+          (*board->leaderDataSave->userDataLeaderboard).*field = trophies;
+        },
+        {{""}});
+  }
   console.AddCheatCodeButtonWithInput("Add Piggy Bank",
                                       [](CheatCodeParam& row) {
                                         PiggyBankController& bank = *PiggyBankController::Instance();

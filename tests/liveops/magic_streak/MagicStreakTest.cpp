@@ -113,7 +113,10 @@ TEST_F(MagicStreakRace, AJourneyFromTheFirstRaceToItsPrizeAndTheNext) {
   EXPECT_EQ(Gold(), gold + prize);
   EXPECT_EQ(Score(), 0);
   EXPECT_NEAR(TotalSeconds(Streak().TimeEndMagicStreak() - DateTime::Now()), 24 * Hour, 5);
-  Kill();  // the prize and the next race are saved with the tap
+  TapWhenReady("btnClose");
+  Wait(2);
+  EXPECT_EQ(PlayerData().goldAdded, 0) << "the prize has flown in";
+  Kill();  // the prize and the next race were saved with the tap
   Boot();
   Wait(2);
   EXPECT_EQ(Gold(), gold + prize);
