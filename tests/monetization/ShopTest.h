@@ -22,8 +22,10 @@ class ShopTest : public GameTest {
     Boot();
     ClosePopups();
   }
+  /// A finished race can only be left by continuing.
   void ClosePopups() {
-    for (Wait(0.4); CanTap("btnClose"); Wait(0.8)) Tap("btnClose");
+    for (Wait(0.4); CanTap("btnClose") || CanTap("btnContinue"); Wait(0.8))
+      Tap(CanTap("btnClose") ? "btnClose" : "btnContinue");
   }
   void TapAndWait(const std::string& name) {
     Tap(name);

@@ -4,6 +4,7 @@
 #include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
 #include "liveops/leaderboard/views/TabFakeLeaderBoard.h"
+#include "liveops/magic_streak/views/ButtonMagicStreak.h"
 #include "liveops/piggy_bank/PiggyBankHomeButton.h"
 #include "liveops/season_pass/views/MasterPassHomeButton.h"
 #include "monetization/shop/HomeButtons.h"
@@ -20,7 +21,7 @@ void BuildMainScene(Node& scene) {
   home.rightColumn->Instantiate<ButtonBaseUserSegment>();
   home.AddEventShow(home.rightColumn->Instantiate<ButtonNoAds>());
   home.Page(TabType::Leaderboard).Instantiate<FakeLeaderboard::TabFakeLeaderBoard>(TabBarFrame::Height);
-  // WIRE(liveops): the streak buttons in home.leftColumn
+  home.leftColumn->Instantiate<ButtonMagicStreak>();
   home.leftColumn->Instantiate<StreakHomeIcon>();
   home.leftColumn->Instantiate<PiggyBankHomeButton>();
   home.passSlot->Instantiate<MasterPassHomeButton>();

@@ -18,6 +18,7 @@
 #include "home/panels/MoneyPanel.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/leaderboard/FakeLeaderboardController.h"
+#include "liveops/magic_streak/MagicStreakController.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/season_pass/MasterPassController.h"
 #include "monetization/MonetizationContent.h"
@@ -82,6 +83,7 @@ void AddControllers(Node& scene) {
   hub.Instantiate<PiggyBankController>();
   hub.Instantiate<FakeLeaderboard::FakeLeaderboardController>();
   hub.Instantiate<BalloonStreakController>();
+  hub.Instantiate<MagicStreakController>();
   Place<CheatCodeController>(hub);
   if (ThisDevice().isEditor) Place<TestController>(hub);
 }

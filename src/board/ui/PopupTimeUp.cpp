@@ -9,6 +9,7 @@
 #include "engine/tween/Motion.h"
 #include "kit/Icons.h"
 #include "liveops/balloon_streak/EventWarningStreakBalloon.h"
+#include "liveops/magic_streak/EventWarningStreakPelto.h"
 #include "monetization/shop/TabShop.h"
 #include "monetization/shop/UIIapScroller.h"
 #include "services/analytics/TrackingEvents.h"
@@ -28,7 +29,8 @@ void PopupTimeUp::Build() {
       &AddLabel(*m_Offer, "textTimeContinue", At({0, 55}, {600, 170}), "", {140, kit::Mint.bottom, kit::Green.edge});
   AddLabel(*m_Offer, "Hint", At({0, -65}, {760, 64}), "Keep playing with extra time!", kit::Ink(46));
   const Placement warning = At({0, 170}, {kit::PopupFrame::ContentWidth, 560});
-  m_EventWarning.Link(m_Offer->Add<EventWarning>(), {&mainPanel->Instantiate<EventWarningStreakBalloon>(warning)});
+  m_EventWarning.Link(m_Offer->Add<EventWarning>(), {&mainPanel->Instantiate<EventWarningStreakBalloon>(warning),
+                                                     &AddMagicStreakWarning(*mainPanel, warning)});
 
   btnContinue = &OfferLayout::AddPriceButton(*mainPanel, "btnContinue", -220, "Continue", m_TextGold);
   btnGiveUp = &kit::AddButton(*mainPanel, "btnGiveUp", At({0, -400}, {420, 120}), kit::Red, "Give Up");

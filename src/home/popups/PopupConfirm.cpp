@@ -2,6 +2,7 @@
 
 #include "home/popups/PopupArt.h"
 #include "liveops/balloon_streak/EventWarningStreakBalloon.h"
+#include "liveops/magic_streak/EventWarningStreakPelto.h"
 
 namespace Vorn {
 
@@ -11,7 +12,8 @@ void PopupConfirm::Build() {
   Node& life = panel.AddChild("LifeWarning", warning);
   AddSpotlight(life, {0, 85}, 260, Emoji("💔"));
   AddMessage(life, -190, "You will lose a life!");
-  m_EventWarning.Link(life.Add<EventWarning>(), {&panel.Instantiate<EventWarningStreakBalloon>(warning)});
+  m_EventWarning.Link(life.Add<EventWarning>(),
+                      {&panel.Instantiate<EventWarningStreakBalloon>(warning), &AddMagicStreakWarning(panel, warning)});
   btnConfirm = &kit::AddButton(panel, "btnConfirm", At({0, -295}, {520, 170}), kit::Red, "");
   textAction = &kit::CaptionOf(*btnConfirm);
 }

@@ -14,6 +14,16 @@ constexpr double Day = 86400;
 class Leaderboard : public PaidEventTest {
  protected:
   Leaderboard() { options.content["leaderboard.json"] = R"({"levelUnlockFeature": 7})"; }
+  /// The Magic Streak shares the unlock level, and a race that is over waits in the queue after the boards.
+  void BootAt(int level) {
+    PaidEventTest::BootAt(level);
+    PassTheMagicStreak();
+  }
+  void PassTheMagicStreak() {
+    if (!IsShowing("PopupMagicStreak")) return;
+    TapWhenReady("btnContinue");
+    TapWhenReady("btnClose");
+  }
   static FakeLeaderboardController& Board() { return Controllers::Require<FakeLeaderboardController>(); }
   static FakeLeaderboardDataSave& Save() { return *Board().leaderDataSave; }
   static FakeLeaderboardUserData& Me() { return *Save().userDataLeaderboard; }
@@ -96,6 +106,8 @@ TEST_F(Leaderboard, AWeekOnTheBoardsByTapping) {
   PlayerData().goldAdded = 50;
   TapWhenReady("m_BtnClaim");
   Wait(2);
+  PassTheMagicStreak();
+  Wait(1);
   EXPECT_EQ(PlayerData().goldAdded, 0) << "the queue went on to its end";
   const int growth = LeaderGrowth();
   EXPECT_THAT(growth, testing::AllOf(testing::Ge(10), testing::Le(19)));
