@@ -13,7 +13,7 @@
 namespace Vorn {
 namespace {
 /// No live event pays anything below this level.
-constexpr int FirstEventLevel = 12;
+constexpr int FirstEventLevel = 11;  // the leaderboard's week and the Magic Streak's race
 
 /// Plays at random from the level given. PELTO_MONKEY_FRAMES and PELTO_MONKEY_SEED make a longer or another run.
 class Monkey : public GameTest, public testing::WithParamInterface<int> {
