@@ -46,7 +46,8 @@ void PopupProfile::BuildEditPanel() {
       &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190}, {124, 124}, Anchor::Top), kit::Blue, Emoji("✏️"));
 
   for (int id = 0; id < count; ++id) {
-    const Vec2 position{(id % AvatarsPerRow - 1.5f) * AvatarPitch, -385 - id / AvatarsPerRow * AvatarPitch};
+    const int row = id / AvatarsPerRow, column = id % AvatarsPerRow;
+    const Vec2 position{(column - 1.5f) * AvatarPitch, -385.f - row * AvatarPitch};
     m_ListBtnProfile.push_back(&kit::AddSpriteButton(panel, fmt::format("btnAvatar{}", id),
                                                      At(position, {164, 164}, Anchor::Top), config.GetAva(id)));
   }
