@@ -85,7 +85,7 @@ bool Answer(Driver& driver, const std::string& line) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App flags("Plays Pelto from commands on standard input.", "playtest");
   try {
     Driver driver;
@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
     if (driver.IsRunning()) driver.Quit();
   } catch (const CLI::Success& request) {
     return flags.exit(request);
-  } catch (const std::exception& error) {
-    std::cerr << "playtest: " << error.what() << '\n';
-    return 1;
   }
+} catch (const std::exception& error) {
+  std::cerr << "playtest: " << error.what() << '\n';
+  return 1;
 }

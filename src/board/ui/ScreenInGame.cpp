@@ -84,7 +84,8 @@ void ScreenInGame::Update() {
   if (!isCounting) return;
 
   if (IsFreeze()) {
-    if ((m_FreezeTimer -= Time::Delta()) <= 0) SetFreeze(false);
+    m_FreezeTimer -= Time::Delta();
+    if (m_FreezeTimer <= 0) SetFreeze(false);
     return;
   }
   m_PlayTimer = std::max(m_PlayTimer - Time::Delta(), 0.f);

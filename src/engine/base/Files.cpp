@@ -19,7 +19,7 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path(), error);
   const std::filesystem::path draft = path.string() + ".new";
   std::ofstream file(draft, std::ios::binary);
-  file.write(bytes.data(), std::ssize(bytes));
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (file) std::filesystem::rename(draft, path, error);
   const bool isWritten = file && !error;

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <ranges>
+
 #include "engine/Engine.h"
 #include "engine/base/RunStatic.h"
 #include "engine/scene/Template.h"
@@ -22,9 +24,8 @@ std::shared_ptr<const SceneOperation> BeforeNextFrame(Action work) {
 }
 
 void UnloadAllBut(const Node* kept) {
-  const auto scenes = Scenes::Root().Children();
-  for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene)
-    if (*scene != kept) (*scene)->Destroy();
+  for (Node* scene : Scenes::Root().Children() | std::views::reverse)
+    if (scene != kept) scene->Destroy();
 }
 }  // namespace
 

@@ -52,7 +52,7 @@ void ImmediateGui::CreateContext() {
   ImGui::SetCurrentContext(m_Context.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
-  io.Fonts->AddFontFromFileTTF(BuildSettings::TEXT_FONT.data(), 1.15f * FontSize());
+  io.Fonts->AddFontFromFileTTF(std::string(BuildSettings::TEXT_FONT).c_str(), 1.15f * FontSize());
   io.Fonts->Build();
   for (const auto& [name, key] : Keys) io.KeyMap[key] = key;
 

@@ -15,14 +15,15 @@ Sprite TitleSprite(std::string words, const kit::Tone& tone) {
 void PopupNewItem::Build() {
   blackPanel = &kit::AddDimmer(*this);
   mainPanel = &GetNode().AddChild("mainPanel", Stretch());
-  AddImage(*mainPanel, "Rays", At({0, 140}, {1200, 1200}), kit::Sunburst(kit::Gold.bottom));
+  // Between the level's top bar and the hint above its helpers, on the shortest screen.
+  AddImage(*mainPanel, "Rays", At({0, 220}, {1200, 1200}), kit::Sunburst(kit::Gold.bottom));
   Node& plate =
-      AddImage(*mainPanel, "Plate", At({0, 140}, {580, 580}), kit::Pill({White, kit::Sand}, kit::Gold.bottom, 14));
+      AddImage(*mainPanel, "Plate", At({0, 220}, {580, 580}), kit::Pill({White, kit::Sand}, kit::Gold.bottom, 14));
   imgIcon = &AddSpotlight(plate, {}, 360, {});
-  imgTitle = &AddImage(*mainPanel, "imgTitle", At({0, 570}, {760, 180}), {});
-  Node& card = AddImage(*mainPanel, "Card", At({0, -320}, {900, 250}), kit::Panel(kit::Blue, 56, 18));
+  imgTitle = &AddImage(*mainPanel, "imgTitle", At({0, 650}, {760, 180}), {});
+  Node& card = AddImage(*mainPanel, "Card", At({0, -240}, {900, 250}), kit::Panel(kit::Blue, 56, 18));
   textDescription = &AddLabel(card, "textDescription", Stretch(50, 40, 50, 30), "", kit::Ink(52).Wrapped());
-  textTapToStart = &AddLabel(*mainPanel, "textTapToStart", At({0, -590}, {800, 90}), "Tap to start", kit::Outlined(64));
+  textTapToStart = &AddLabel(*mainPanel, "textTapToStart", At({0, -430}, {800, 90}), "Tap to start", kit::Outlined(64));
   btnClose = &GetNode().AddChild("btnClose", Stretch()).Add<Button>();
 }
 

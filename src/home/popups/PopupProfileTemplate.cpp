@@ -8,6 +8,8 @@ namespace Vorn {
 namespace {
 constexpr int AvatarsPerRow = 4;
 constexpr float AvatarPitch = 194;
+/// The edit panel is at least as tall, so that it covers the profile behind it.
+constexpr float ProfileHeight = 1100;
 
 Label& AddStat(Node& panel, float x, std::string icon, std::string caption) {
   Node& well = AddImage(panel, caption, At({x, -150}, {248, 270}), kit::Well());
@@ -18,7 +20,7 @@ Label& AddStat(Node& panel, float x, std::string icon, std::string caption) {
 }  // namespace
 
 void PopupProfile::Build() {
-  Node& panel = *BuildFrame({"Profile", kit::Blue, 1100}).panel;
+  Node& panel = *BuildFrame({"Profile", kit::Blue, ProfileHeight}).panel;
   m_ProfileImg = &AddSpotlight(panel, {0, 300}, 220, {});
   m_CurName = &AddLabel(panel, "m_CurName", At({0, 90}, {740, 90}), "", kit::Ink(68));
   m_CurLevel = &AddStat(panel, -266, "🚩", "Level");
@@ -34,19 +36,21 @@ void PopupProfile::BuildEditPanel() {
 
   m_PopupEditProfile = &GetNode().AddChild("m_PopupEditProfile", Stretch());
   m_PopupEditProfile->SetActive(false);
-  const auto frame = kit::AddPopupFrame(*m_PopupEditProfile, {"Edit Profile", kit::Teal, 600 + rows * AvatarPitch});
+  const float fitted = 600 + rows * AvatarPitch, height = std::max(ProfileHeight, fitted), drop = (height - fitted) / 2;
+  const auto frame = kit::AddPopupFrame(*m_PopupEditProfile, {"Edit Profile", kit::Teal, height});
   Node& panel = *frame.panel;
   m_BtnCloseEdit = frame.close;
   m_BtnCloseEdit->GetNode().name = "m_BtnCloseEdit";
 
-  Node& field = AddImage(panel, "m_InputName", At({-72, -190}, {636, 124}, Anchor::Top), kit::Well());
+  Node& field = AddImage(panel, "m_InputName", At({-72, -190 - drop}, {636, 124}, Anchor::Top), kit::Well());
   m_InputName = &field.Add<TextInput>(AddLabel(field, "Text", Stretch(30, 0, 30, 4), "", kit::Ink(58)));
   m_InputName->validator = std::make_shared<NameInputValidator>();
-  m_BtnEditName =
-      &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190}, {124, 124}, Anchor::Top), kit::Blue, Emoji("✏️"));
+  m_BtnEditName = &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190 - drop}, {124, 124}, Anchor::Top),
+                                      kit::Blue, Emoji("✏️"));
 
   for (int id = 0; id < count; ++id) {
-    const Vec2 position{(id % AvatarsPerRow - 1.5f) * AvatarPitch, -385 - id / AvatarsPerRow * AvatarPitch};
+    const int row = id / AvatarsPerRow, column = id % AvatarsPerRow;
+    const Vec2 position{(column - 1.5f) * AvatarPitch, -385 - drop - row * AvatarPitch};
     m_ListBtnProfile.push_back(&kit::AddSpriteButton(panel, fmt::format("btnAvatar{}", id),
                                                      At(position, {164, 164}, Anchor::Top), config.GetAva(id)));
   }

@@ -109,7 +109,9 @@ std::optional<int> LevelEditorController::Balance(Colors color) const {
 }
 
 void LevelEditorController::UpdateColors(Colors color, int quantity) {
-  if ((m_ListColors[color] += quantity) < 0) Log::Error("wrong data {}", EnumName(color));
+  int& balance = m_ListColors[color];
+  balance += quantity;
+  if (balance < 0) Log::Error("wrong data {}", EnumName(color));
   ui->UpdateDoorColor({color});
 }
 
