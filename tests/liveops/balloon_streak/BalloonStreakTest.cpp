@@ -167,6 +167,7 @@ TEST_F(QuitWarning, GivingUpWarnsOfTheStreakButTheCloseButtonLosesAtOnce) {
   Press("btnClose");
   WaitForScreen("PopupLevelLose");
   EXPECT_EQ(BalloonStreak().Count(), 0);
+  EXPECT_TRUE(Shows("Streak Ladder")) << "the strip shows under the lost popup too";
 
   TapWhenReady("btnClose");
   StartLevel();
