@@ -3,12 +3,14 @@
 #include "core/base/Locator.h"
 #include "core/events/EventController.h"
 #include "core/ui/UIGroup.h"
+#include "engine/Screen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/json/Content.h"
 #include "home/popups/PopupConfirm.h"
 #include "liveops/PaidEventTest.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "liveops/balloon_streak/ladder/ItemStreak.h"
 #include "support/fixtures/ServicesTest.h"
 
 namespace Vorn {
@@ -74,6 +76,31 @@ TEST_F(StreakLadder, ClosingItAfterOpeningItByHandDoesNotMoveTheHomeQueue) {
   TapWhenReady("btnClose");
   Wait(2);
   EXPECT_EQ(PlayerData().goldAdded, 50);
+}
+
+TEST_F(StreakLadder, AChestShowsWhatItHoldsOneAtATimeAndTheHelpTellsTheRules) {
+  BootAt(7);
+  OpenLadderAt(1);
+  Wait(1);
+  const auto tapChest = [&](int milestone) {
+    for (ItemStreak* step : Scenes::FindAll<ItemStreak>())
+      if (step->Milestone().StreakMilestone == milestone) {
+        const Vec2 pixel = Screen::ToPixel(step->GetNode().Find("btnChest")->WorldRect().Centre());
+        PointerDown(pixel);
+        PointerUp(pixel);
+        Frames(2);
+      }
+  };
+  tapChest(6);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"x200", "15m"}));
+  tapChest(3);
+  EXPECT_THAT(Texts(), Contains("x100"));
+  EXPECT_THAT(Texts(), Not(Contains("15m"))) << "one chest's content at a time";
+  tapChest(3);
+  EXPECT_THAT(Texts(), Not(Contains("x100")));
+
+  TapWhenReady("btnTut");
+  EXPECT_THAT(Texts(), Contains("Beat levels in a row to climb the ladder"));
 }
 
 TEST_F(StreakLadder, TheCycleRestartsAfter72HoursOrAnAbandonedLevel) {

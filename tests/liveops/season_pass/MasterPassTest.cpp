@@ -139,6 +139,28 @@ TEST_F(SeasonPass, AGiftSaysWhyItIsNotPaidAndIsNeverPaidTwice) {
   EXPECT_FALSE(MasterPassDataController().CanClaim(0, false));
 }
 
+TEST_F(SeasonPass, ItsHelpAndItsBonusBankExplainThemselves) {
+  constexpr const char* BankRule =
+      "Save 100 golds in the Bonus\nBank for every 10 Keys\nActivate the gold pass and claim the coins when the event "
+      "ends";
+  BootAt(7);
+  Open();
+  TapWhenReady("btnTutorial");
+  EXPECT_THAT(Texts(), Contains("How It Works"));
+  TapWhenReady("btnNext");
+  EXPECT_THAT(Texts(), Not(Contains("How It Works")));
+
+  MasterPassDataController().AddKey(7 + 13);
+  MasterPassDataController().UseRemainingKey();
+  TapWhenReady("btnClose");
+  Open();
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"3/10", "Pass only"}));
+  TapWhenReady("btnBonusBank");
+  EXPECT_THAT(Texts(), Contains(BankRule));
+  TapWhenReady("btnActivate");
+  EXPECT_THAT(Texts(), Not(Contains(BankRule))) << "any press closes it";
+}
+
 TEST_F(SeasonPass, KeysNeedAJoinedPassAndHardLevelsGiveThree) {
   BootAt(7);
   WinLevel();
