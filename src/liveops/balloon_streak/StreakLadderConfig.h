@@ -1,9 +1,15 @@
 #pragma once
+#include <array>
+
 #include "core/player/Reward.h"
 #include "engine/base/Object.h"
 #include "engine/draw/Painter.h"
+#include "kit/Palette.h"
 
 namespace Vorn {
+
+/// The colour of each chest model, from 1.
+inline constexpr std::array ChestTones{kit::Green, kit::Blue, kit::Red, kit::Purple, kit::Pink};
 
 /// A count of wins in a row that earns a chest.
 struct RewardByStreak {
