@@ -9,12 +9,10 @@ namespace {
 constexpr Vec2 ChestSize{440, 396};  // the chest pictures' 10:9
 constexpr float RewardSize = 270;
 
-std::string Skin(int chestModel) { return "Chest_" + std::to_string(chestModel); }
-
-/// A chest that shakes, lifts its lid and lets the light out: one skin per chest model, named as the ladder asks.
+/// A chest that shakes, lifts its lid and lets the light out: one skin per chest model.
 RigData OpeningChest() {
   const auto build = [](Node& root) {
-    const Vec2 hinge{0.06f, 0.43f};  // the lid turns about its back corner, on the band over the body
+    const Vec2 hinge{0.06f, 0.43f};  // the lid turns about its left corner, on the band over the body
     Node& chest = root.AddChild("Chest", At({}, ChestSize));
     AddImage(chest, "Sparkles", At({0, 60}, {620, 460}), kit::Sparkles(kit::Gold.top));
     Node& body = chest.AddChild("Body", Stretch());
@@ -24,8 +22,8 @@ RigData OpeningChest() {
     Node& lid = chest.AddChild("Lid", {(hinge - 0.5f) * ChestSize, ChestSize, Anchor::Centre, Anchor::Centre, hinge});
     for (int model = 1; model <= std::ssize(ChestTones); ++model) {
       const kit::Tone& tone = ChestTones[model - 1];
-      AddImage(body, "Body_" + Skin(model), Stretch(), kit::ChestBody(tone));
-      AddImage(lid, "Lid_" + Skin(model), Stretch(), kit::ChestLid(tone));
+      AddImage(body, "Body_" + ChestSkin(model), Stretch(), kit::ChestBody(tone));
+      AddImage(lid, "Lid_" + ChestSkin(model), Stretch(), kit::ChestLid(tone));
     }
   };
   const RigClip open{1.4f,
@@ -39,9 +37,9 @@ RigData OpeningChest() {
                       {"Glow", Channel::Turn, {{0, 0}, {0.55f, 0}, {1.4f, 30, Ease::OutSine}}},
                       {"Sparkles", Channel::Alpha, {{0, 0}, {0.6f, 0}, {0.8f, 1}}},
                       {"Sparkles", Channel::Scale, {{0, 0.6f}, {0.6f, 0.6f}, {1.0f, 1.1f, Ease::OutBack}, {1.4f, 1}}}}};
-  RigData data{build, {{"animation", open}}, {}, Skin(1)};
+  RigData data{build, {{"animation", open}}, {}, ChestSkin(1)};
   for (int model = 1; model <= std::ssize(ChestTones); ++model)
-    data.skins[Skin(model)] = {"Body_" + Skin(model), "Lid_" + Skin(model)};
+    data.skins[ChestSkin(model)] = {"Body_" + ChestSkin(model), "Lid_" + ChestSkin(model)};
   return data;
 }
 
