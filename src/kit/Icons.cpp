@@ -58,24 +58,53 @@ Sprite JuiceCup(const Tone& juice, std::string fruit) {
   };
 }
 
+namespace {
+constexpr Vec2 ChestFrame{100, 90};
+
+void DrawChestBody(Painter& painter, const Tone& tone) {
+  painter.Box({{-40, -6}, {40, 9}}, tone.edge, 7);  // the inside, seen when the lid lifts
+  EdgedBox(painter, {{-43, -40}, {43, 0}}, {tone.bottom, tone.lip}, tone.edge, 7);
+  for (const float x : {-26.f, 26.f})
+    EdgedBox(painter, {{x - 4.5f, -40}, {x + 4.5f, 0}}, Paint(Gold.top, Gold.bottom), Gold.edge, 3);
+}
+
+void DrawChestLid(Painter& painter, const Tone& tone, bool isOpen) {
+  const Paint brass(Gold.top, Gold.bottom);
+  const float lidTop = isOpen ? 42 : 34;
+  EdgedBox(painter, {{-43, -4}, {43, lidTop}}, {tone.top, tone.bottom}, tone.edge, 18);
+  for (const float x : {-26.f, 26.f}) EdgedBox(painter, {{x - 4.5f, -4}, {x + 4.5f, lidTop}}, brass, Gold.edge, 3);
+  if (isOpen) {
+    painter.Box({{-37, 0}, {37, 35}}, tone.edge, 12);
+    painter.Blur({{-18, 2}, {18, 18}}, Gold.top.Alpha(0.7f), 8, 22);
+  } else {
+    painter.Box({{-16, 22}, {16, 28}}, White.Alpha(0.4f), 3);
+  }
+  EdgedBox(painter, {{-46, -6}, {46, 2}}, brass, Gold.edge, 4);
+  EdgedBox(painter, {{-9, -17}, {9, 7}}, brass, Gold.edge, 6);
+  painter.Disc({0, -2}, 3.6f, Gold.edge);
+  painter.Line({0, -3}, {0, -10}, 3, Gold.edge);
+}
+}  // namespace
+
 Sprite Chest(const Tone& tone, bool isOpen) {
   return [=](Painter& painter, const Rect& rect) {
-    const auto scope = painter.Fit(rect, {100, 90});
-    const Paint brass(Gold.top, Gold.bottom);
-    const float lidTop = isOpen ? 42 : 34;
-    EdgedBox(painter, {{-43, -12}, {43, lidTop}}, {tone.top, tone.bottom}, tone.edge, 18);
-    EdgedBox(painter, {{-43, -40}, {43, 0}}, {tone.bottom, tone.lip}, tone.edge, 7);
-    for (const float x : {-26.f, 26.f}) EdgedBox(painter, {{x - 4.5f, -40}, {x + 4.5f, lidTop}}, brass, Gold.edge, 3);
-    if (isOpen) {
-      painter.Box({{-37, 0}, {37, 35}}, tone.edge, 12);
-      painter.Blur({{-18, 2}, {18, 18}}, Gold.top.Alpha(0.7f), 8, 22);
-    } else {
-      painter.Box({{-16, 22}, {16, 28}}, White.Alpha(0.4f), 3);
-    }
-    EdgedBox(painter, {{-46, -6}, {46, 2}}, brass, Gold.edge, 4);
-    EdgedBox(painter, {{-9, -17}, {9, 7}}, brass, Gold.edge, 6);
-    painter.Disc({0, -2}, 3.6f, Gold.edge);
-    painter.Line({0, -3}, {0, -10}, 3, Gold.edge);
+    const auto scope = painter.Fit(rect, ChestFrame);
+    DrawChestBody(painter, tone);
+    DrawChestLid(painter, tone, isOpen);
+  };
+}
+
+Sprite ChestBody(const Tone& tone) {
+  return [=](Painter& painter, const Rect& rect) {
+    const auto scope = painter.Fit(rect, ChestFrame);
+    DrawChestBody(painter, tone);
+  };
+}
+
+Sprite ChestLid(const Tone& tone) {
+  return [=](Painter& painter, const Rect& rect) {
+    const auto scope = painter.Fit(rect, ChestFrame);
+    DrawChestLid(painter, tone, false);
   };
 }
 

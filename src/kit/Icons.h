@@ -17,6 +17,9 @@ Sprite EndlessHeart();
 Sprite NoAds();
 Sprite JuiceCup(const Tone& juice, std::string fruit);
 Sprite Chest(const Tone& tone, bool isOpen = false);
+/// The chest in two parts, for a lid that lifts: both fill the same 10:9 rectangle as Chest.
+Sprite ChestBody(const Tone& tone);
+Sprite ChestLid(const Tone& tone);
 /// A face on a rounded tile.
 Sprite Avatar(std::string emoji, const Tone& tone);
 /// A white tick on a green disc.

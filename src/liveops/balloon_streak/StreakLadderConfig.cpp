@@ -1,16 +1,11 @@
 #include "liveops/balloon_streak/StreakLadderConfig.h"
 
 #include <algorithm>
-#include <array>
 
 #include "kit/Icons.h"
 #include "services/sheets/GoogleSheetUtility.h"
 
 namespace Vorn {
-namespace {
-constexpr std::array ChestTones{kit::Green, kit::Blue, kit::Red, kit::Purple, kit::Pink};
-}
-
 Sprite RewardByStreak::ChestPicture(bool isOpen) const { return kit::Chest(ChestTones.at(ChestModel - 1), isOpen); }
 
 void RewardByStreak::Fields(Archive& a) {

@@ -1,9 +1,17 @@
 #pragma once
+#include <array>
+
 #include "core/player/Reward.h"
 #include "engine/base/Object.h"
 #include "engine/draw/Painter.h"
+#include "kit/Palette.h"
 
 namespace Vorn {
+
+/// The colour of each chest model, from 1.
+inline constexpr std::array ChestTones{kit::Green, kit::Blue, kit::Red, kit::Purple, kit::Pink};
+/// The skin of the opening chest that has the look of that model.
+inline std::string ChestSkin(int chestModel) { return "Chest_" + std::to_string(chestModel); }
 
 /// A count of wins in a row that earns a chest.
 struct RewardByStreak {

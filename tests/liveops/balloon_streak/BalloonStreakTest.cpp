@@ -3,14 +3,18 @@
 #include "core/base/Locator.h"
 #include "core/events/EventController.h"
 #include "core/ui/UIGroup.h"
+#include "core/ui/widgets/RewardUI.h"
 #include "engine/Screen.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Rig.h"
 #include "engine/json/Content.h"
 #include "home/popups/PopupConfirm.h"
 #include "liveops/PaidEventTest.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
+#include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
+#include "liveops/balloon_streak/ladder/PopupStreakLadder.h"
 #include "support/fixtures/ServicesTest.h"
 
 namespace Vorn {
@@ -66,6 +70,39 @@ TEST_F(StreakLadder, TheLastChestIsPaidOnceWheneverTheRunEnds) {
       EXPECT_EQ(BalloonStreak().Count(), 0);
       EXPECT_FALSE(BalloonStreak().isCollectedRewardStreak(26));
     }
+  }
+}
+
+TEST_F(StreakLadder, TheClaimPanelListsTheChestsContentAndOpensAChestOfItsModel) {
+  BootAt(7);
+  struct Case {
+    int wins;
+    std::vector<std::string> texts;
+    float scale;
+    std::string skin;
+  };
+  // The larger chest first, so that the smaller one must clear its views.
+  for (const Case& chest :
+       {Case{15, {"x500", "30m", "x1", "x1"}, 0.8f, "Chest_4"}, Case{6, {"x200", "15m"}, 1, "Chest_2"}}) {
+    SCOPED_TRACE(chest.wins);
+    OpenLadderAt(chest.wins);
+    WaitUntil([&] { return CanTap("tapToClaim"); });
+    const Node& panel = UI().GetPopup<PopupStreakLadder>().GetNode().GetInChildren<ClaimBonusRewardPanel>()->GetNode();
+    std::vector<std::string> shown;
+    for (const RewardUI* view : panel.GetAllInChildren<RewardUI>(Search::IncludeInactive)) {
+      EXPECT_EQ(view->haveData, view->GetNode().IsActiveSelf());
+      if (view->haveData) shown.push_back(view->valueReward->text);
+    }
+    EXPECT_EQ(shown, chest.texts);
+    EXPECT_FLOAT_EQ(panel.Find("rewardParent")->scale.x, chest.scale);
+    const Node& chestAnim = *panel.Find("chestAnim");
+    EXPECT_EQ(chestAnim.Get<Rig>()->CurrentClip(), "animation");
+    std::vector<std::string> lids;
+    for (const Node* part : chestAnim.Find("Lid")->Children())
+      if (part->IsActiveSelf()) lids.push_back(part->name);
+    EXPECT_EQ(lids, std::vector<std::string>{"Lid_" + chest.skin});
+    Tap("tapToClaim");
+    TapWhenReady("btnClose");
   }
 }
 

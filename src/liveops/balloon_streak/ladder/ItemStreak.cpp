@@ -4,10 +4,22 @@
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
-#include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
+#include "liveops/rewards/RewardGoods.h"
 
 namespace Vorn {
 namespace {
+
+/// Each reward's picture over its amount, side by side, `size` apart.
+void AddRewardRow(Node& parent, const std::vector<Reward>& rewards, float size) {
+  float x = -size * static_cast<float>(std::ssize(rewards) - 1) / 2;
+  for (const Reward& reward : rewards) {
+    Node& entry = parent.AddChild("Reward", At({x, 0}, Vec2(size)));
+    AddImage(entry, "Icon", At({0, size * 0.2f}, Vec2(size * 0.8f)), RewardGoods::IconOf(reward.typeReward));
+    AddLabel(entry, "valueReward", At({0, -size * 0.42f}, {size, size * 0.45f}), RewardGoods::Quantity(reward),
+             kit::Amount(size * 0.32f));
+    x += size;
+  }
+}
 
 float StepSeconds() { return BalloonStreak().streakLadderConfig.time1ProgressAnim; }
 

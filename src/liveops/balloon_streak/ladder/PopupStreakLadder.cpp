@@ -82,7 +82,7 @@ void PopupStreakLadder::AnimUp(int index) {
 void PopupStreakLadder::OpenChest(ItemStreak& step) {
   step.UpdateChest();
   m_ClaimPanel->SetupRewardPanel(step.Milestone().Rewards.listReward, [this] { Refresh(); }, true);
-  m_ClaimPanel->ShowingRewardPanel(step.Milestone());
+  m_ClaimPanel->ShowingRewardPanel(ChestSkin(step.Milestone().ChestModel));
 }
 
 void PopupStreakLadder::DeactiveAllDetailsChest() {
