@@ -38,7 +38,8 @@ void PopupStreakLadder::Build() {
   root.Place(Stretch());
   root.Add<HitArea>();
   root.Add<Image>(kit::Backdrop({Hex(0x2F7BEA), Hex(0xB4E8FF)}, {0.5f, 0.8f}));
-  m_Scroll = &root.AddChild("Ladder", Stretch()).Add<ScrollView>();
+  // The ladder passes beneath the title and the countdown, not under them.
+  m_Scroll = &root.AddChild("Ladder", Stretch(0, 0, 0, 320)).Add<ScrollView>();
   BuildLadder(m_Scroll->Content());
 
   Node& ribbon = AddImage(root, "Ribbon", At({0, -120}, {600, 140}, Anchor::Top), kit::Ribbon(kit::Orange));
