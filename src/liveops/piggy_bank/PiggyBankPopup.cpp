@@ -7,6 +7,10 @@
 #include "liveops/piggy_bank/PiggyBankController.h"
 
 namespace Vorn {
+namespace {
+/// How far the amount leans inwards at either end of the gauge.
+constexpr float BubbleSlack = 150;
+}  // namespace
 
 void PiggyBankPopup::Awake() {
   BasePopup::Awake();
@@ -35,7 +39,9 @@ void PiggyBankPopup::LoadInfo() {
   m_TxtGoldRequire1->text = std::to_string(bank.Config().goldRequired1);
   m_TxtGoldRequire2->text = std::to_string(bank.Config().goldRequired2);
   m_TxtGoldAccumulate->text = std::to_string(bank.GoldAccumulate());
-  m_SliderAccumulate->SetValue(bank.ShareOfCap(bank.GoldAccumulate()));
+  const float share = bank.ShareOfCap(bank.GoldAccumulate());
+  m_SliderAccumulate->SetValue(share);
+  m_Bubble->position.x = (0.5f - share) * BubbleSlack;
   m_TxtButtonAction->text = fmt::format("Level {}", PlayerData().level);
   m_TxtContent->text = bank.IsFull() ? "Piggy Bank is full\nOpen it now"
                        : bank.CanBuy()

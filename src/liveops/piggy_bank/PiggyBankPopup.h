@@ -21,6 +21,7 @@ class PiggyBankPopup : public BasePopup {
   Label *m_TxtContent = nullptr, *m_TxtButtonAction = nullptr, *m_TxtCollect = nullptr;
   Label *m_TxtGoldRequire1 = nullptr, *m_TxtGoldRequire2 = nullptr, *m_TxtGoldAccumulate = nullptr;
   Slider* m_SliderAccumulate = nullptr;
+  Node* m_Bubble = nullptr;  ///< the amount over the handle, kept inside the gauge near its ends
   Button* m_BtnAction = nullptr;
   Node *m_LightEffect = nullptr, *m_PurchaseButton = nullptr, *m_Reached = nullptr;
   std::vector<Node*> m_OpenEffects;

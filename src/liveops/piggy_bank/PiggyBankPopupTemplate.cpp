@@ -10,10 +10,8 @@ using namespace kit;
 namespace {
 constexpr float BarWidth = 620;
 
-void PaintBubble(Painter& painter, const Rect& rect) {
-  const Vec2 foot = rect.At({0.5f, 0});
-  painter.Polygon({foot + Vec2(-22, 6), foot + Vec2(0, -20), foot + Vec2(22, 6)}, Pink.edge);
-  Face(Pink)(painter, rect);
+void PaintFoot(Painter& painter, const Rect& rect) {
+  painter.Polygon({rect.At({0, 1}), rect.At({0.5f, 0}), rect.At({1, 1})}, Pink.edge);
 }
 }  // namespace
 
@@ -64,7 +62,9 @@ void PiggyBankPopup::BuildGauge() {
   m_SliderAccumulate->interactable = false;
   m_SliderAccumulate->fill = &fill;
   m_SliderAccumulate->handle = &bar.AddChild("Handle");
-  Node& bubble = AddImage(*m_SliderAccumulate->handle, "Bubble", At({0, 100}, {220, 90}), PaintBubble);
+  AddImage(*m_SliderAccumulate->handle, "Foot", At({0, 42}, {44, 26}), PaintFoot);
+  Node& bubble = AddImage(*m_SliderAccumulate->handle, "Bubble", At({0, 100}, {220, 90}), Face(Pink)).GetNode();
+  m_Bubble = &bubble;
   AddImage(bubble, "Coin", At({44, 4}, {50, 50}, Anchor::Left), Coin());
   m_TxtGoldAccumulate = &AddLabel(bubble, "txtGoldAccumulate", Stretch(72, 10, 14, 0), "", Outlined(50, Pink));
 
