@@ -46,6 +46,17 @@ bool ABTestConfig::CheckSemiOverride() const {
   return percentOverride > 0 && RandomHelper::Range(0.f, 100.f) <= percentOverride;
 }
 
+std::optional<int> ABTestDate::IsOverrideResult(const ABTestDate& active, const OverrideDates& dictOverrideDate,
+                                                const std::map<int, bool>& dictApplyOverride) const {
+  for (const auto& [overrideDate, condition] : dictOverrideDate) {
+    const auto applies = dictApplyOverride.find(overrideDate);
+    if (date <= overrideDate && overrideDate <= active.date && applies != dictApplyOverride.end() && applies->second &&
+        !(condition && condition(*this)))
+      return overrideDate;
+  }
+  return std::nullopt;
+}
+
 std::string ABTestConfig::GetAbTestAction(std::string_view prefix) const {
   const bool isUpdate = prefix == UPDATE_PREFIX;
   const std::string& custom = isUpdate ? customUpdateAction : customResultAction;

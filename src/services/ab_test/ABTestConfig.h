@@ -3,11 +3,20 @@
 
 namespace Vorn {
 
+struct ABTestDate;
+/// Holds when an override date does not apply to a player of that test variant.
+using OverrideCondition = std::function<bool(const ABTestDate&)>;
+/// The override dates, newest first; a condition may be empty.
+using OverrideDates = std::map<int, OverrideCondition, std::greater<>>;
+
 /// One variant of a test, for comparing tests by age.
 struct ABTestDate {
   int date = 0, version = 0;
 
   std::string FullVersion() const { return "AB_" + std::to_string(date) + "_v" + std::to_string(version); }
+  /// The newest override date from this test's to `active`'s that applies, and whose condition does not hold.
+  std::optional<int> IsOverrideResult(const ABTestDate& active, const OverrideDates& dictOverrideDate,
+                                      const std::map<int, bool>& dictApplyOverride) const;
   /// Whether this test's result is final for a player of `curTest`.
   bool IsApplyResult(const ABTestDate& curTest, std::optional<int> overrideDate) const {
     return date <= overrideDate || date < curTest.date;

@@ -16,23 +16,6 @@ constexpr const char* FORCE_SET_KEY = "ForceSetAB";
 constexpr const char* SEMI_OVERRIDE_KEY = "Override.";
 constexpr float TimeDelayFullAds = 30;
 
-/// The tests whose result replaces the variants of older ones, for players who are still in those.
-constexpr int OverrideDates[] = {20250314, 20250224, 20250325};
-
-/// An update routine gives the player's variant its setting; a result routine makes a test's outcome final.
-void RunRoutine(const std::string& name, int variant = 0) {
-  static const std::map<std::string, void (*)(Game&, int)> Routines{
-      {"UpdateAb20250224", [](Game& game, int value) { game.isVisualV2 = value == 1; }},
-      {"UpdateAb20250310", [](Game& game, int value) { game.isVisualV2 = value == 1; }},
-      {"ResultAb20250314", [](Game& game, int) { game.isVisualV2 = true; }},
-      {"ResultAb20250325", [](Game& game, int) { game.isVisualV2 = true; }},
-      {"UpdateAb20250415", [](Game& game, int value) {
-         game.isUserSegment = value == 1;
-         game.isHelperPurchase = value == 2;
-       }}};
-  if (const auto routine = Routines.find(name); routine != Routines.end()) routine->second(GameAccess::Game(), variant);
-}
-
 /// Null when none passes.
 const ABTestConfig* LastTestWhere(auto passes) {
   const ABTestConfig* last = nullptr;
@@ -45,9 +28,39 @@ const ABTestConfig* TestNamed(const std::string& keyName) {
   return LastTestWhere([&](const ABTestConfig& test) { return test.KeyName == keyName; });
 }
 
-bool IsOverrideDate(int date) { return std::ranges::count(OverrideDates, date) > 0; }
 std::string OverrideKey(int date) { return SEMI_OVERRIDE_KEY + std::to_string(date); }
 }  // namespace
+
+const ABTestController::AbRoutines& ABTestController::Routines() {
+  // An update routine gives the player's variant its setting; a result routine makes a test's outcome final.
+  static const AbRoutines routines{
+      {"UpdateAb20250224", [](Vorn::Game& game, int value) { game.isVisualV2 = value == 1; }},
+      {"UpdateAb20250310", [](Vorn::Game& game, int value) { game.isVisualV2 = value == 1; }},
+      {"ResultAb20250314", [](Vorn::Game& game, int) { game.isVisualV2 = true; }},
+      {"ResultAb20250325", [](Vorn::Game& game, int) { game.isVisualV2 = true; }},
+      {"UpdateAb20250415", [](Vorn::Game& game, int value) {
+         game.isUserSegment = value == 1;
+         game.isHelperPurchase = value == 2;
+       }}};
+  return routines;
+}
+
+OverrideDates ABTestController::GetDictOverrideResult() { return {{20250314, {}}, {20250224, {}}, {20250325, {}}}; }
+
+std::map<const ABTestConfig*, ABTestController::AbRoutine> ABTestController::GetDictAction(
+    std::string_view prefix, const AbRoutines& routines, const std::vector<const ABTestConfig*>& tests) {
+  std::map<const ABTestConfig*, AbRoutine> actions;
+  for (const ABTestConfig* test : tests)
+    if (const AbRoutine routine = GetMethodInfo(routines, test->GetAbTestAction(prefix))) actions[test] = routine;
+  return actions;
+}
+
+ABTestController::AbRoutine ABTestController::GetMethodInfo(const AbRoutines& routines, const std::string& name) {
+  const auto routine = routines.find(name);
+  return routine == routines.end() ? nullptr : routine->second;
+}
+
+void ABTestController::PresetAllAbTest() { GameAccess::Game().timeDelayFullAds = TimeDelayFullAds; }
 
 std::vector<const ABTestConfig*> ABTestController::UsableTests() {
   auto tests = Services().config->GetListAbTestConfig();
@@ -97,9 +110,13 @@ void ABTestController::ForceVariant(int index) {
 }
 
 void ABTestController::ApplyAbTest(const ABTestConfig* abConfig) {
-  Pool::Set(std::make_shared<Vorn::Game>(Vorn::Game{.timeDelayFullAds = TimeDelayFullAds}));
+  Pool::Set(std::make_shared<Vorn::Game>());
+  PresetAllAbTest();
   m_Applied = abConfig;
   if (!abConfig) return Log::Error("ApplyAbTest found no AB test");
+  const auto tests = UsableTests();
+  std::map<int, const ABTestConfig*> testsByDate;
+  for (const ABTestConfig* test : tests) testsByDate[test->Date()] = test;
 
   const ABTestConfig* activeAb = LastTestWhere(&ABTestConfig::IsActive);
   if (!activeAb) {
@@ -109,12 +126,22 @@ void ABTestController::ApplyAbTest(const ABTestConfig* abConfig) {
   const int abValue = VariantOf(*abConfig);
   const ABTestDate cur = abConfig->GetAbTestDate(abValue), active = activeAb->GetAbTestDate(0);
   PlayerData().AddUserVersion(ThisDevice().appVersion, (abConfig == activeAb ? cur : active).FullVersion(), false);
-  CheckSemiOverride(cur, *activeAb);
+  OverrideDates overrideDates = GetDictOverrideResult();
+  std::erase_if(overrideDates, [&](const auto& entry) { return !testsByDate.contains(entry.first); });
+  CheckSemiOverride(cur, active, *activeAb, overrideDates);
 
-  const auto overrideDate = FindOverrideDate(cur, active);
-  for (const ABTestConfig* test : UsableTests())
-    if (test->GetAbTestDate(0).IsApplyResult(cur, overrideDate)) RunRoutine(test->GetResultAbTestAction());
-  if (cur.IsApplyUpdate(overrideDate)) RunRoutine(abConfig->GetUpdateAbTestAction(), abValue);
+  std::map<int, bool> applies;
+  for (const int date : overrideDates | std::views::keys)
+    applies[date] = !testsByDate[date]->isSemiOverride || Services().ABTest().GetValue(OverrideKey(date), 1) == 1;
+  const auto overrideDate = cur.IsOverrideResult(active, overrideDates, applies);
+  const auto results = GetDictAction(ABTestConfig::RESULT_PREFIX, Routines(), tests);
+  for (const ABTestConfig* test : tests)
+    if (const auto result = results.find(test);
+        result != results.end() && test->GetAbTestDate(0).IsApplyResult(cur, overrideDate))
+      result->second(GameAccess::Game(), 0);
+  if (const AbRoutine update = GetMethodInfo(Routines(), abConfig->GetUpdateAbTestAction());
+      update && cur.IsApplyUpdate(overrideDate))
+    update(GameAccess::Game(), abValue);
 
   Services().Record().curAbTestDate = abConfig->ListEventsAB[abValue];
   AddCheatCodeVersionAB(*abConfig, abValue);
@@ -129,9 +156,13 @@ int ABTestController::VariantOf(const ABTestConfig& test) {
   return test.DefaultValue % count;
 }
 
-void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestConfig& activeAb) {
-  const int date = activeAb.Date();
-  if (!IsOverrideDate(date) || Services().ABTest().HasValue(OverrideKey(date))) return;
+void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestDate& active, const ABTestConfig& activeAb,
+                                         const OverrideDates& overrideDates) {
+  const int date = active.date;
+  const auto overrideEntry = overrideDates.find(date);
+  if (Services().ABTest().HasValue(OverrideKey(date)) || overrideEntry == overrideDates.end() ||
+      (overrideEntry->second && overrideEntry->second(cur)))
+    return;
   const int drawn = activeAb.CheckSemiOverride();
   Services().ABTest().SetValue(OverrideKey(date), drawn);
   const std::string newVersion = ABTestDate{date, drawn}.FullVersion();
@@ -139,16 +170,6 @@ void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestConf
   Services().PushEvent(
       "Override_AB_" + std::to_string(date), 0,
       {{"new_version", newVersion}, {"old_version", cur.FullVersion()}, {"levelUpdate", PlayerData().level}});
-}
-
-std::optional<int> ABTestController::FindOverrideDate(const ABTestDate& cur, const ABTestDate& active) {
-  std::optional<int> latest;
-  for (const ABTestConfig* test : UsableTests()) {
-    const int date = test->Date();
-    const bool applies = !test->isSemiOverride || Services().ABTest().GetValue(OverrideKey(date), 1) == 1;
-    if (IsOverrideDate(date) && applies && cur.date <= date && date <= active.date && date > latest) latest = date;
-  }
-  return latest;
 }
 
 }  // namespace Vorn

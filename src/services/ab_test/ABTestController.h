@@ -4,9 +4,15 @@
 
 namespace Vorn {
 
+struct Game;
+
 /// Chooses the test that the device plays under, and turns its variant into the switches of the Game record.
 class ABTestController : public Controller<ABTestController> {
  public:
+  /// A test's update routine, given the player's variant; a result routine is given 0.
+  using AbRoutine = void (*)(Vorn::Game&, int variant);
+  using AbRoutines = std::map<std::string, AbRoutine>;
+
   /// The tests of this platform that have no fault, in their configured order.
   static std::vector<const ABTestConfig*> UsableTests();
   /// Null when there was none to apply.
@@ -20,12 +26,25 @@ class ABTestController : public Controller<ABTestController> {
 
   void BehaviourStart() override;
 
+  /// The tests whose result replaces the variants of older ones, for players who are still in those.
+  static OverrideDates GetDictOverrideResult();
+  /// Each test that has a routine of its name for the prefix, with that routine.
+  static std::map<const ABTestConfig*, AbRoutine> GetDictAction(std::string_view prefix, const AbRoutines& routines,
+                                                                const std::vector<const ABTestConfig*>& tests);
+  /// Null when there is none of that name.
+  static AbRoutine GetMethodInfo(const AbRoutines& routines, const std::string& name);
+  /// What every application starts from.
+  static void PresetAllAbTest();
+  /// What every application would end with; no test has such a result.
+  static void ResultAllAbTest() {}
+
  private:
+  static const AbRoutines& Routines();
   void AddCheatCodeConfigAB(const ABTestConfig* chosen);
   void AddCheatCodeVersionAB(const ABTestConfig& test, int variant);
   static int VariantOf(const ABTestConfig& test);
-  static void CheckSemiOverride(const ABTestDate& cur, const ABTestConfig& activeAb);
-  static std::optional<int> FindOverrideDate(const ABTestDate& cur, const ABTestDate& active);
+  static void CheckSemiOverride(const ABTestDate& cur, const ABTestDate& active, const ABTestConfig& activeAb,
+                                const OverrideDates& overrideDates);
 
   const ABTestConfig* m_Applied = nullptr;
 };

@@ -26,13 +26,18 @@ AnalyticParams::Value Widened(const T& value) {
 
 }  // namespace
 
+AnalyticSaveData& BaseAnalyticModule::AnalyticData() { return Pool::Get<AnalyticSaveData>(); }
+
+void BaseAnalyticModule::AddAnalyticSaveData(const std::string& eventName, AnalyticDataParamType type) {
+  AnalyticData().AddData(eventName, type);
+  EventController::RaiseEvent(EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA);
+}
+
 bool BaseAnalyticModule::CheckPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type) {
   const auto* row = m_EventConfig ? m_EventConfig->GetEventParam(eventName) : nullptr;
   if (!row || !row->param.isUnique) return false;
-  auto& record = Pool::Get<AnalyticSaveData>();
-  if (record.IsPushedEvent(eventName, type)) return true;
-  record.AddData(eventName, type);
-  EventController::RaiseEvent(EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA);
+  if (IsPushedUniqueEvent(eventName, type)) return true;
+  AddAnalyticSaveData(eventName, type);
   return false;
 }
 
@@ -43,19 +48,19 @@ void BaseAnalyticModule::PushAgain(std::string_view moduleName) {
 }
 
 void AnalyticEventMock::PushEvent(const std::string& eventName, float, const AnalyticParams& params) {
-  if (!isDisable) Log::Info("AnalyticMockEvent {}: {}", eventName, ToJson(NamedValuesJson{params}));
+  if (!IsDisable) Log::Info("AnalyticMockEvent {}: {}", eventName, ToJson(NamedValuesJson{params}));
 }
 
 void AnalyticEventMock::SetUserProperty(const std::string& name, const std::string& value) {
-  if (!isDisable) Log::Info("AnalyticMock SetUserProperty: {}; {}", name, value);
+  if (!IsDisable) Log::Info("AnalyticMock SetUserProperty: {}; {}", name, value);
 }
 
 void FBAnalyticEvent::PushCachedEvents() {
-  if (!isDisable && Host().social->IsInitialized()) PushAgain("Social");
+  if (!IsDisable && Host().social->IsInitialized()) PushAgain("Social");
 }
 
 void FBAnalyticEvent::PushEvent(const std::string& eventName, float value, const AnalyticParams& params) {
-  if (isDisable) return;
+  if (IsDisable) return;
   if (!Host().social->IsInitialized()) {
     Log::Info("Social SDK is not ready for {}", eventName);
     return m_ListCachedEvents.push_back({eventName, value, params});
@@ -71,14 +76,14 @@ void FirebaseAnalyticModule::RequestPseudoId(std::function<void(const std::strin
 }
 
 void FirebaseAnalyticModule::PushCachedEvents() {
-  if (isDisable || !IsFirebaseReady()) return;
+  if (IsDisable || !IsFirebaseReady()) return;
   PushAgain("Analytics");
   if (!m_CacheSetProperty.empty()) Log::Info("Analytics cached properties: {}", m_CacheSetProperty.size());
   for (const auto& [name, value] : std::exchange(m_CacheSetProperty, {})) SetUserProperty(name, value);
 }
 
 void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value, const AnalyticParams& params) {
-  if (isDisable) return;
+  if (IsDisable) return;
   if (!IsFirebaseReady()) {
     Log::Info("Analytics SDK is not ready for {}", eventName);
     return m_ListCachedEvents.push_back({eventName, value, params});
@@ -95,7 +100,7 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
 }
 
 void FirebaseAnalyticModule::SetUserProperty(const std::string& name, const std::string& value) {
-  if (isDisable) return;
+  if (IsDisable) return;
   if (IsFirebaseReady())
     Host().analytics->SetUserProperty(name, value);
   else
@@ -123,7 +128,7 @@ std::string AdjustAnalyticModule::GetIAPEventId() const {
 
 void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, const AnalyticParams& params) {
   const auto token = DictEvent.find(eventName);
-  if (isDisable || token == DictEvent.end() || CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Adjust)) return;
+  if (IsDisable || token == DictEvent.end() || CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Adjust)) return;
   const auto* currency = params.Find<std::string>("currencyCode");
   AttributionSdk::Event event{.token = token->second, .currency = currency ? *currency : "USD"};
   if (std::ranges::count(m_ListEventRev, eventName) > 0) event.revenue = value;

@@ -20,7 +20,7 @@ class IAnalyticEvent {
   virtual void PushEvent(const std::string& eventName, float value, const AnalyticParams& params) = 0;
   virtual void SetUserProperty(const std::string& /*name*/, const std::string& /*value*/) {}
 
-  bool isDisable = false;
+  bool IsDisable = false;
 };
 
 /// An event that waits for its SDK.
@@ -32,9 +32,17 @@ struct AnalyticEventData {
 
 class BaseAnalyticModule : public IAnalyticEvent {
  public:
-  void Init(const AdjustAnalyticEventConfig* table) override { m_EventConfig = table; }
+  void Init(const AdjustAnalyticEventConfig* table) override { InitEventConfig(table); }
+  void InitEventConfig(const AdjustAnalyticEventConfig* table) { m_EventConfig = table; }
 
  protected:
+  /// The once-only record, shared by every module.
+  static AnalyticSaveData& AnalyticData();
+  bool IsPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type) const {
+    return AnalyticData().IsPushedEvent(eventName, type);
+  }
+  /// Remembers the event as sent to this SDK, and saves that at once.
+  void AddAnalyticSaveData(const std::string& eventName, AnalyticDataParamType type);
   /// True for a once-only event that this SDK has had. Otherwise it counts as sent from now on.
   bool CheckPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type);
   /// Empties the cache through PushEvent, which may fill it again.

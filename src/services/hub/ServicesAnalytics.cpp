@@ -73,7 +73,7 @@ void ServicesController::OnFirebaseLoaded() {
 
 void ServicesController::SetPushCustomEventFirebase() {
   if (const auto& remote = config->remoteCustomEventFirebase)
-    m_FirebaseAnalytic->isDisable = !DataRemote().GetBool(remote->keyName, true);
+    m_FirebaseAnalytic->IsDisable = !DataRemote().GetBool(remote->keyName, true);
 }
 
 void ServicesController::PushEvent(const std::string& eventName, const std::string& position, float value,
@@ -99,6 +99,10 @@ void ServicesController::SetUserProperty(const std::string& name, const std::str
 
 void ServicesController::PushCachedEvents() {
   for (const auto& module : m_ListAnalytics) module->PushCachedEvents();
+}
+
+void ServicesController::InitMilestoneAd() {
+  if (const auto* table = config->EventTable()) m_DictListMilestoneAd = table->GetListMilestone();
 }
 
 void ServicesController::OnFullScreenAdPushed(RevAdType type) {

@@ -35,14 +35,14 @@ ServicesController::ServicesController()
 
 ServicesController::~ServicesController() = default;
 
-void ServicesController::Init() {
+void ServicesController::InitBindingInjection() {
   if (m_ServiceData) return;
   m_ServiceData = std::make_shared<ServiceData>(m_DataSecure.GetObject<ServiceData>(SERVICE_DATA_KEY));
   m_ServiceData->Init(config->EventTable(),
                       Guard([this](const std::string& name, float value) { PushEvent(name, value); }));
   m_ServiceData->StampVersion(ThisDevice().appVersion);
   m_AnalyticSaveData = std::make_shared<AnalyticSaveData>(m_DataSecure.GetObject<AnalyticSaveData>(ANALYTIC_DATA_KEY));
-  if (const auto* table = config->EventTable()) m_DictListMilestoneAd = table->GetListMilestone();
+  InitMilestoneAd();
   Pool::Set(m_ServiceData);
   Pool::Set(m_AnalyticSaveData);
 }
@@ -57,7 +57,7 @@ void ServicesController::BehaviourAwake() {
   Log::Listen(*this, [](const LogMessage& message) {
     SaveLog::AddLog({message.text, message.origin, message.type, DateTime::Now().ToString()});
   });
-  Init();
+  InitBindingInjection();
   InitServices();
   m_TimeServer.SetServerURL(m_DataSecure.GetString(SERVER_URL_KEY, TimeServerModule::REQUEST_URL));
   m_TimeServer.SetCheckType(Record().timeCheckType);

@@ -44,7 +44,7 @@ class ServicesController : public Controller<ServicesController, Component>,
   const std::unique_ptr<ServicesConfig> config;
 
   /// Loads the hub's two records, once.
-  void Init();
+  void Init() { InitBindingInjection(); }
   ServiceData& Record();
   IDataService& DataNormal() { return m_DataNormal; }
   IDataService& DataSecure() { return m_DataSecure; }
@@ -159,6 +159,8 @@ class ServicesController : public Controller<ServicesController, Component>,
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
 
  private:
+  void InitBindingInjection();
+  void InitMilestoneAd();
   void InitServices();
   void OnServerTime(bool isUsable);
   Routine IE_CountOneSec();

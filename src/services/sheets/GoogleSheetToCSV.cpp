@@ -65,7 +65,7 @@ std::string GoogleSheetToCSV::GetSheetId(const std::string& url) {
   // A link from the browser has it in the query, the fragment or both.
   const auto parts = Split(ReplaceAll(url, "#", "?"), '?');
   for (const std::string& part : parts | std::views::drop(1))
-    if (auto query = DecodeQueryParameters('?' + part); query.contains("gid")) return query["gid"];
+    if (auto query = DecodeQueryParameters('?' + part); query.contains(SpreadSheetId)) return query[SpreadSheetId];
   return {};
 }
 
@@ -90,8 +90,8 @@ std::map<std::string, std::string> GoogleSheetToCSV::DecodeQueryParameters(const
 }
 
 std::string GoogleSheetToCSV::ParseGoogleSheetUrl(const std::string& docId, const std::string& sheetId) {
-  return fmt::format("{}/spreadsheets/d/{}/export?format=csv{}", BuildSettings::SHEET_HOST, EscapeUrl(docId),
-                     sheetId.empty() ? "" : "&gid=" + EscapeUrl(sheetId));
+  return fmt::format("{}/{}{}/export?format=csv{}", BuildSettings::SHEET_HOST, StartDocIdSearch, EscapeUrl(docId),
+                     sheetId.empty() ? "" : fmt::format("&{}={}", SpreadSheetId, EscapeUrl(sheetId)));
 }
 
 GoogleSheetToCSV::Rows GoogleSheetToCSV::ParseCSV(const std::string& text, bool skipFirstLine) {

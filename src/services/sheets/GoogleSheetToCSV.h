@@ -19,8 +19,13 @@ class GoogleSheetToCSV : public Component {
   /// Logs a sample sheet, to try the set-up out.
   void TestDownloadFromUrl();
 
+  // Where a sheet's address holds its document and its tab.
+  static constexpr const char *StartDocIdSearch = "spreadsheets/d/", *EndDocIdSearch = "/", *SpreadSheetId = "gid";
+
   // These are empty when the address has none.
-  static std::string GetDocId(const std::string& url) { return GetBetweenString(url, "spreadsheets/d/", "/"); }
+  static std::string GetDocId(const std::string& url) {
+    return GetBetweenString(url, StartDocIdSearch, EndDocIdSearch);
+  }
   static std::string GetSheetId(const std::string& url);
   /// From the first `start` to the last `end`.
   static std::string GetBetweenString(const std::string& original, std::string_view start, std::string_view end);
