@@ -70,6 +70,17 @@ struct MasterPassConstants : BaseConfig {
   std::string tooltipNotEnoughKeys = "Collect more keys to claim reward";
   std::string tooltipClaimed = "This reward has been claimed";
   std::string tooltipLockPremium = "Activate the Pass and get more rewards";
+
+  const std::string& NormalBundleId() const { return normalBundleId; }
+  const std::string& UltimateBundleId() const { return ultimateBundleId; }
+  int LevelUnlock() const { return levelUnlock; }
+  int PassDurationDays() const { return passDurationDays; }
+  int BonusBankGoldPerLevel() const { return bonusBankGoldPerLevel; }
+  int BonusBankKeyPerLevel() const { return bonusBankKeyPerLevel; }
+  int PlayedLevelBeforeNewPass() const { return playedLevelBeforeNewPass; }
+  const std::string& TooltipNotEnoughKeys() const { return tooltipNotEnoughKeys; }
+  const std::string& TooltipClaimed() const { return tooltipClaimed; }
+  const std::string& TooltipLockPremium() const { return tooltipLockPremium; }
   void Fields(Archive& a);
 };
 

@@ -33,7 +33,7 @@ void MasterPassController::BehaviourAwake() {
   m_DataController->LoadData();
   Init();
   for (const bool isUltimate : {false, true}) {
-    Services().IAP().SetProductGrant(isUltimate ? m_Constants.ultimateBundleId : m_Constants.normalBundleId,
+    Services().IAP().SetProductGrant(isUltimate ? m_Constants.UltimateBundleId() : m_Constants.NormalBundleId(),
                                      Guard([this, isUltimate](bool isRestore) {
                                        if (!isRestore) OnPurchaseMasterPass(isUltimate);
                                      }));
@@ -56,7 +56,7 @@ void MasterPassController::BehaviourPauseApp(bool isPause) {
 }
 
 bool MasterPassController::IsShowPass(int level) const {
-  return level > m_Constants.levelUnlock && Record().playedLevelCount >= m_Constants.playedLevelBeforeNewPass;
+  return level > m_Constants.LevelUnlock() && Record().playedLevelCount >= m_Constants.PlayedLevelBeforeNewPass();
 }
 
 void MasterPassController::End() {
@@ -101,7 +101,7 @@ int MasterPassController::BonusKeys() const {
 }
 
 int MasterPassController::GetBonusBankGold() const {
-  return BonusKeys() / m_Constants.bonusBankKeyPerLevel * m_Constants.bonusBankGoldPerLevel;
+  return BonusKeys() / m_Constants.BonusBankKeyPerLevel() * m_Constants.BonusBankGoldPerLevel();
 }
 
 std::string MasterPassController::FormatTime(double seconds) {

@@ -36,7 +36,7 @@ class MasterPassController : public Controller<MasterPassController, Singleton<M
   std::string GetRemainTimeText() const { return FormatTime(m_RemainingTime); }
   static std::string FormatTime(double seconds);
   int GetBonusBankGold() const;
-  int GetBonusBankCurrentKey() const { return BonusKeys() % m_Constants.bonusBankKeyPerLevel; }
+  int GetBonusBankCurrentKey() const { return BonusKeys() % m_Constants.BonusBankKeyPerLevel(); }
 
   void BehaviourAwake() override;
   void BehaviourUpdate(float deltaTime) override;

@@ -18,7 +18,7 @@ void MasterPassDataController::LoadData() {
 
 void MasterPassDataController::Join() {
   if (m_Data->HasJoint()) return;
-  m_Data->endDate = DateTime::Now() + std::chrono::days(Pass().Constants().passDurationDays);
+  m_Data->endDate = DateTime::Now() + std::chrono::days(Pass().Constants().PassDurationDays());
   ++m_Data->jointCount;
   Pass().Init();
   SetState(MasterPassState::Join);

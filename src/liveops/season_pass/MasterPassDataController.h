@@ -22,14 +22,14 @@ class MasterPassDataController : public Component {
   void UseRemainingKey() { m_Data->remainingKey = 0; }
 
   MasterPassProgress Progress() const { return Walk(m_Data->totalKey); }
-  int CurrentLevel() const { return Progress().level; }
-  int CurrentKey() const { return Progress().keys; }
-  int NextKeyRequired() const { return Progress().required; }
+  int CurrentLevel() const { return CalculateAchievedLevel(m_Data->totalKey); }
+  int CurrentKey() const { return CalculateRemainingKey(m_Data->totalKey); }
+  int NextKeyRequired() const { return GetNextKeyRequirement(m_Data->totalKey); }
   bool HasAchievedAll() const;
   /// As far as the player has been shown.
   MasterPassProgress FakeProgress() const { return Walk(m_Data->totalKey - m_Data->remainingKey); }
-  int FakeLevel() const { return FakeProgress().level; }
-  int FakeCurrentKey() const { return FakeProgress().keys; }
+  int FakeLevel() const { return CalculateAchievedLevel(m_Data->totalKey - m_Data->remainingKey); }
+  int FakeCurrentKey() const { return CalculateRemainingKey(m_Data->totalKey - m_Data->remainingKey); }
 
   bool CanClaim(int level, bool isPremium) const { return level < CurrentLevel() && IsOpen(level, isPremium); }
   bool CanClaimFake(int level, bool isPremium) const { return level < FakeLevel() && IsOpen(level, isPremium); }
@@ -39,6 +39,12 @@ class MasterPassDataController : public Component {
 
  private:
   static MasterPassProgress Walk(int keys);
+  /// The milestones that the keys complete.
+  static int CalculateAchievedLevel(int keys) { return Walk(keys).level; }
+  /// The keys left over after those.
+  static int CalculateRemainingKey(int keys) { return Walk(keys).keys; }
+  /// What the next milestone costs; 0 when every one is complete.
+  static int GetNextKeyRequirement(int keys) { return Walk(keys).required; }
   bool IsOpen(int level, bool isPremium) const;
 
   std::shared_ptr<MasterPassData> m_Data = std::make_shared<MasterPassData>();

@@ -15,7 +15,7 @@ void MasterPassEventController::OnEventRaise(std::string_view gameEvent, const E
   if (gameEvent == EventList::GamePlay::NEW_GAME) {
     if (!param.p0.has_value()) ++record.playedLevelCount;
   } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
-    if (record.HasJoint() && PlayerData().level > pass.Constants().levelUnlock + 1)
+    if (record.HasJoint() && PlayerData().level > pass.Constants().LevelUnlock() + 1)
       pass.DataController().AddKey(InGame() && InGame()->CurrentLevel().isHardLevel ? KeysPerHardWin : KeysPerWin);
   } else if (gameEvent == EventList::MasterPass::END_MASTER_PASS) {
     PlayerData().SetUpgradeMaxLives(false);

@@ -35,7 +35,7 @@ void MasterPassBonusBankUI::Start() {
 }
 
 void MasterPassBonusBankUI::SetUI() {
-  const int keys = MasterPassController().GetBonusBankCurrentKey(), step = MasterPassConstants().bonusBankKeyPerLevel;
+  const int keys = MasterPassController().GetBonusBankCurrentKey(), step = MasterPassConstants().BonusBankKeyPerLevel();
   SetActive(m_PanelLockActivate, !Record().HasPurchased());
   SetActive(m_PanelLock, !MasterPassDataController().HasAchievedAll());
   m_TxtProgress->text = fmt::format("{}/{}", keys, step);
@@ -44,7 +44,7 @@ void MasterPassBonusBankUI::SetUI() {
   m_TxtTooltip->text = fmt::format(
       "Save {} golds in the Bonus\nBank for every {} Keys\nActivate the gold pass and claim the coins when the event "
       "ends",
-      MasterPassConstants().bonusBankGoldPerLevel, step);
+      MasterPassConstants().BonusBankGoldPerLevel(), step);
 }
 
 }  // namespace Vorn

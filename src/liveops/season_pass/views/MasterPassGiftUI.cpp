@@ -44,8 +44,8 @@ void MasterPassGiftUI::OnClickFrame() {
   SetActive(m_TxtTooltip, !isChest);
   m_TooltipRewards->Init(m_CurrentData->rewards);
   m_TxtTooltip->text = MasterPassDataController().HasClaimed(m_CurrentIndex, m_IsPremium)
-                           ? MasterPassConstants().tooltipClaimed
-                           : MasterPassConstants().tooltipNotEnoughKeys;
+                           ? MasterPassConstants().TooltipClaimed()
+                           : MasterPassConstants().TooltipNotEnoughKeys();
   SetActive(m_PanelTooltip, true);
   GetNode().GetInParents<CellView>()->GetNode().SetAsLastSibling();  // the tooltip reaches over the cell above
 }
@@ -69,7 +69,7 @@ void MasterPassPremiumGiftUI::SetUI(const MasterPassRewardGroup& data, int index
 
 void MasterPassPremiumGiftUI::OnClickFrame() {
   MasterPassGiftUI::OnClickFrame();
-  if (!Record().HasPurchased()) m_TxtTooltip->text = MasterPassConstants().tooltipLockPremium;
+  if (!Record().HasPurchased()) m_TxtTooltip->text = MasterPassConstants().TooltipLockPremium();
 }
 
 }  // namespace Vorn

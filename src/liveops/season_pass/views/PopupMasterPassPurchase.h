@@ -7,8 +7,8 @@ namespace Vorn {
 /// Sells the normal and the ultimate pass. The controller's grants deliver them; this only closes.
 class PopupMasterPassPurchase : public BasePopup, public MasterPassAccess {
  public:
-  static const std::string& NormalBundleId() { return MasterPassConstants().normalBundleId; }
-  static const std::string& UltimateBundleId() { return MasterPassConstants().ultimateBundleId; }
+  static const std::string& NormalBundleId() { return MasterPassConstants().NormalBundleId(); }
+  static const std::string& UltimateBundleId() { return MasterPassConstants().UltimateBundleId(); }
 
   void Build();
   void Start() override;
