@@ -37,7 +37,10 @@ class CurlCall : public HttpCall {
           return static_cast<std::string*>(text)->append(data, size).size() > LargestReply ? 0 : size;
         });
     AddHeader("Expect:");
-    for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : request.headers) {
+      AddHeader(name + ": " + value);
+      m_HasContentType = m_HasContentType || ToLower(name) == "content-type";
+    }
     std::visit([this](const auto& body) { SetBody(body); }, request.body);
     Set(CURLOPT_HTTPHEADER, m_Headers.get());
     curl_multi_add_handle(m_Multi.get(), m_Easy.get());
@@ -76,7 +79,7 @@ class CurlCall : public HttpCall {
 
   void SetBody(std::monostate) {}
   void SetBody(const HttpRequest::Json& json) {
-    AddHeader("Content-Type: application/json");
+    if (!m_HasContentType) AddHeader("Content-Type: application/json");
     Post(json.text);
   }
   void SetBody(const HttpRequest::Form& form) {
@@ -98,6 +101,7 @@ class CurlCall : public HttpCall {
   }
 
   HttpResponse m_Response;
+  bool m_HasContentType = false;
   std::unique_ptr<curl_slist, Freeing<curl_slist_free_all>> m_Headers;
   std::unique_ptr<curl_mime, Freeing<curl_mime_free>> m_Mime;
   std::unique_ptr<CURLM, Freeing<curl_multi_cleanup>> m_Multi{curl_multi_init()};

@@ -7,6 +7,7 @@ namespace Vorn {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class ConsentDialogState { Unknown, Applies, DoesNotApply };
+enum class BannerPosition { TopCenter, BottomCenter };
 
 struct AdNotice {
   enum class Kind {
@@ -43,7 +44,7 @@ class AdMediation {
   virtual bool IsNetworkReachable() const = 0;
 
   /// Hidden at first, on a white background.
-  virtual void CreateBanner(const std::string& unitId, bool isAtTop) = 0;
+  virtual void CreateBanner(const std::string& unitId, BannerPosition position) = 0;
   virtual void SetBannerVisible(const std::string& unitId, bool isVisible) = 0;
   /// Of a banner as wide as the screen, in density-independent units.
   virtual float AdaptiveBannerHeight() const = 0;

@@ -38,7 +38,8 @@ TEST_F(RevenueReport, TheServerGetsTheWholeReceiptAndTheLogNoSecret) {
 
   const auto request = server.Requests().at(0);
   EXPECT_EQ(request.method + request.target, "POST/verify");
-  EXPECT_THAT(request.headers, HasSubstr("application/json"));
+  EXPECT_THAT(request.headers, HasSubstr("Content-Type: application/json"));
+  EXPECT_EQ(request.headers.find("Content-Type"), request.headers.rfind("Content-Type")) << "sent once";
   const auto body = nlohmann::json::parse(request.body);
   EXPECT_EQ(body["receipt"]["productId"], Product("gold_1000"));
   EXPECT_EQ(body["receipt"]["packageName"], "com.pelto.game");
@@ -110,7 +111,8 @@ TEST_F(RevenueReport, TheAppleFormSendsTheReceiptWhole) {
   Pool::Get<StoreSettings>().IapAdjustVerifyUrl = server.Url("/verify");
   auto& report = dynamic_cast<ReceiptVerifyAdjust&>(Services().ReceiptVerify());
   bool isAnswered = false;
-  report.VerifyPaymentIOS("opaque receipt", *Services().IAP().GetProductById(Product("gold_1000")),
+  const StoreProduct product = *Services().IAP().GetProductById(Product("gold_1000"));
+  report.VerifyPaymentIOS("opaque receipt", report.GetAdjustData(product), product,
                           [&](bool isValid) { isAnswered = isValid; });
   EXPECT_TRUE(isAnswered);
   WaitForNetwork([] { return Verified() == 1; });
@@ -120,8 +122,10 @@ TEST_F(RevenueReport, TheAppleFormSendsTheReceiptWhole) {
   EXPECT_EQ(body["adjust"]["currency"], "USD");
 
   EXPECT_FALSE(ReceiptVerifyAdjust::VerifyPaymentHandle(std::nullopt));
-  EXPECT_TRUE(ReceiptVerifyAdjust::VerifyPaymentHandle(ReceiptVerifyAdjust::Response{.statusCode = 200}));
-  EXPECT_TRUE(HasLogged(R"(VerifyPaymentHandle {"statusCode":200})"));
+  VerifyPaymentResponse response;
+  response.statusCode = 200;
+  EXPECT_TRUE(ReceiptVerifyAdjust::VerifyPaymentHandle(response));
+  EXPECT_TRUE(HasLogged(R"(VerifyPaymentHandle {"statusCode":200,)"));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ void SandboxAds::Tell(Kind kind, AdFormat format, const std::string& unitId, std
     m_Listener({kind, format, unitId, std::move(errorCode), RevenueOf(format), "US", "Sandbox", {}, EnumName(format)});
 }
 
-void SandboxAds::CreateBanner(const std::string& unitId, bool isAtTop) {
+void SandboxAds::CreateBanner(const std::string& unitId, BannerPosition position) {
   if (m_Banner) m_Banner->Destroy();
-  m_Banner = &SandboxAdViews::AddBanner(isAtTop);
+  m_Banner = &SandboxAdViews::AddBanner(position == BannerPosition::TopCenter);
   m_IsBannerPaid = false;
   Tell(Kind::Loaded, AdFormat::Banner, unitId);
   SetBannerVisible(unitId, m_IsBannerWanted);

@@ -20,7 +20,7 @@ class SandboxAds : public AdMediation, public StandIn {
   void SetExtraParameter(const std::string& unitId, const std::string& key, const std::string& value) override;
   bool IsNetworkReachable() const override { return isOnline; }
 
-  void CreateBanner(const std::string& unitId, bool isAtTop) override;
+  void CreateBanner(const std::string& unitId, BannerPosition position) override;
   void SetBannerVisible(const std::string& unitId, bool isVisible) override;
   float AdaptiveBannerHeight() const override;
   float ScreenDensity() const override;

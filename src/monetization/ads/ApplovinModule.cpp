@@ -57,7 +57,7 @@ void ApplovinModule::Load(AdsEnum format, AdsCallback loadCallback) {
   if (IsBanner(format)) {
     return AskForBid(format, [this, format, loadCallback, request = ++m_LatestBannerRequest] {
       if (request != m_LatestBannerRequest) return;
-      Sdk().CreateBanner(m_Config.bannerID, format == AdsEnum::BANNER_TOP);
+      Sdk().CreateBanner(m_Config.bannerID, ConvertBannerPos(format));
       AdsStateData::SafeInvoke(loadCallback, AdsEventArgs::DONE);
     });
   }
@@ -161,6 +161,10 @@ void ApplovinModule::OnAdRevenuePaidEvent(const AdNotice& notice) {
                                                                   : AdsEnum::BANNER_BOTTOM;
   if (onAdRevenueAction) onAdRevenueAction(format, static_cast<float>(notice.revenue));
   if (pushEventAction) pushEventAction(EventName(notice.unitId), notice);
+  AdjustTrackAdRevenue(notice);
+}
+
+void ApplovinModule::AdjustTrackAdRevenue(const AdNotice& notice) {
   Host().attribution->TrackAdRevenue(
       {"applovin_max_sdk", notice.revenue, "USD", notice.networkName, notice.unitId, notice.placement});
   Log::Warning("Tracked ad revenue: {} USD, network: {}, unit: {}", notice.revenue, notice.networkName, notice.unitId);

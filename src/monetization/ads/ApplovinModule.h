@@ -41,6 +41,11 @@ class ApplovinModule : public Object, public IAdsService {
   void OnNotice(const AdNotice& notice);
   void OnFullScreenNotice(FullScreen& ad, const AdNotice& notice);
   void OnAdRevenuePaidEvent(const AdNotice& notice);
+  /// Tells the attribution SDK what the ad earned.
+  static void AdjustTrackAdRevenue(const AdNotice& notice);
+  static BannerPosition ConvertBannerPos(AdsEnum format) {
+    return format == AdsEnum::BANNER_TOP ? BannerPosition::TopCenter : BannerPosition::BottomCenter;
+  }
   std::string EventName(const std::string& unitId) const;
 
   AdsPlatformConfig m_Config, m_AmazonConfig;

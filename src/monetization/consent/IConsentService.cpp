@@ -22,10 +22,15 @@ void ApplovinConsentModule::CheckConsent(std::function<void(bool)> onConsentStat
     return onConsentState(false);
   }
   Host().ads->Initialize(sdkKey, OnMainThread(*this, [this, onConsentState](ConsentDialogState state) {
-                           const bool mayPass = state == ConsentDialogState::DoesNotApply;
-                           if (mayPass) SetAcceptConsent();
-                           onConsentState(mayPass);
+                           OnAdsSdkInitCallback(state, onConsentState);
                          }));
+}
+
+void ApplovinConsentModule::OnAdsSdkInitCallback(ConsentDialogState state,
+                                                 const std::function<void(bool)>& onConsentState) {
+  const bool mayPass = state == ConsentDialogState::DoesNotApply;
+  if (mayPass) SetAcceptConsent();
+  onConsentState(mayPass);
 }
 
 }  // namespace Vorn

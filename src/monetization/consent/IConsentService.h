@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Object.h"
 #include "monetization/ads/AdsSettings.h"
+#include "platform/Ads.h"
 
 namespace Vorn {
 
@@ -27,6 +28,9 @@ class ApplovinConsentModule : public Object, public IConsentService {
   void CheckConsent(std::function<void(bool)> onConsentState) override;
 
  private:
+  /// Consent is settled here only where it does not apply.
+  void OnAdsSdkInitCallback(ConsentDialogState state, const std::function<void(bool)>& onConsentState);
+
   AdsConfig m_ApplovinConfig;
 };
 

@@ -138,7 +138,7 @@ void UserSegmentController::PurchaseProductResult(const std::string& productId) 
   if (m_Data->SegmentString() != m_LastSegment) m_NeedShowOffer = true;
 
   RefillBudget();
-  if (SegmentOfferMapping::Find(&Offer::productId, productId)) m_Data->pendingActive = PendingActiveAfterPay;
+  if (SegmentOfferMapping::OfferNameMap.contains(productId)) m_Data->pendingActive = PendingActiveAfterPay;
   m_Data->isActiveSegment = true;
 }
 

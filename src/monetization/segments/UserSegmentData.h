@@ -7,11 +7,14 @@ namespace Vorn {
 
 enum class SegmentStatus { NonPay, LowPay, HighPay };
 enum class SegmentValue { Low, Normal };
+/// Where an offer was seen.
+enum class SegmentOfferSource { Popup, InGame, Shop };
 
 struct UserSegmentInfo {
   SegmentStatus status;
   SegmentValue value;
   bool operator==(const UserSegmentInfo&) const = default;
+  constexpr int Hash() const { return static_cast<int>(status) * 31 + static_cast<int>(value); }
 };
 
 /// The saved record of what the player has paid, and of the segment that it puts them in.
@@ -67,7 +70,25 @@ const Offer* Find(Field Offer::* field, const Value& value) {
   return found == Offers.end() ? nullptr : &*found;
 }
 
-inline std::string_view GetOfferName(UserSegmentInfo segment) { return Find(&Offer::segment, segment)->name; }
+/// Each segment's offer, by `UserSegmentInfo::Hash`.
+inline const std::map<int, std::string_view> OfferMap = [] {
+  std::map<int, std::string_view> names;
+  for (const Offer& offer : Offers) names.emplace(offer.segment.Hash(), offer.name);
+  return names;
+}();
+/// The offer that each product is.
+inline const std::map<std::string_view, std::string_view, std::less<>> OfferNameMap = [] {
+  std::map<std::string_view, std::string_view, std::less<>> names;
+  for (const Offer& offer : Offers) names.emplace(offer.productId, offer.name);
+  return names;
+}();
+
+inline std::string_view GetOfferName(UserSegmentInfo segment) { return OfferMap.at(segment.Hash()); }
+/// Empty for a product that is no segment offer.
+inline std::string_view GetOfferNameOfProduct(std::string_view productId) {
+  const auto name = OfferNameMap.find(productId);
+  return name == OfferNameMap.end() ? std::string_view() : name->second;
+}
 
 }  // namespace SegmentOfferMapping
 }  // namespace Vorn

@@ -19,8 +19,8 @@ void Grant(const PackConfig& pack, bool isRestore) {
     if (pack.isHaveNoAds) GameAccess::AdsController().RemoveAds();
     if (isRestore) return;
   }
-  if (const auto* offer = SegmentOfferMapping::Find(&SegmentOfferMapping::Offer::productId, pack.bundleId))
-    UserSegmentController::Instance()->OnPurchasedOffer(offer->name);
+  if (const auto offer = SegmentOfferMapping::GetOfferNameOfProduct(pack.bundleId); !offer.empty())
+    UserSegmentController::Instance()->OnPurchasedOffer(offer);
   for (const auto& [type, value] : pack.resources) {
     if (type == ResourceType::UnlimitedLive)
       GameAccess::Wallet().AddResource(type, value);

@@ -41,11 +41,20 @@ void PackUI::BuyIap() {
 }
 
 void PackUI::OnPurchaseSucceed(bool isRestore) {
-  if (!isRestore) Celebrate(GoldFlyIn(m_Config.GoldAdded()));
+  if (isRestore) return;
+  Celebrate([flyIn = GoldFlyIn(m_Config.GoldAdded())](const std::vector<ResourceType>& granted) {
+    if (flyIn && std::ranges::count(granted, ResourceType::Gold) > 0) flyIn();
+  });
 }
 
-void PackUI::Celebrate(Action onClose) {
-  UI().GetPopup<PopupPurchaseSuccess>().SetGoods(m_Config).AddActionClose(std::move(onClose)).Show();
+void PackUI::Celebrate(PopupPurchaseSuccess::CloseAction onClose) {
+  std::vector<ResourceType> granted;
+  std::ranges::transform(m_Config.resources, std::back_inserter(granted), &ResourceConfig::type);
+  UI().GetPopup<PopupPurchaseSuccess>()
+      .SetGoods(m_Config)
+      .SetResourceCallBack(std::move(granted))
+      .AddActionClose(std::move(onClose))
+      .Show();
 }
 
 Action PackUI::GoldFlyIn(int gold) const {
@@ -59,7 +68,7 @@ Action PackUI::GoldFlyIn(int gold) const {
 }
 
 void PiggyBankPackUI::OnPurchaseSucceed(bool) {
-  Celebrate([flyIn = GoldFlyIn(10)] {
+  Celebrate([flyIn = GoldFlyIn(10)](const std::vector<ResourceType>&) {
     flyIn();
     PlayerData().goldAdded = 0;
   });

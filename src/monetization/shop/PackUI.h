@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ui/ScreenBehaviour.h"
 #include "engine/ui/Label.h"
+#include "monetization/shop/PurchasePopups.h"
 #include "monetization/shop/ShopConfig.h"
 
 namespace Vorn {
@@ -32,7 +33,7 @@ class PackUI : public ScreenBehaviour {
   /// Names the node after the pack.
   void BuildBuyButton(const PackConfig& config, const Placement& placement);
   /// Opens the success popup with the pack's goods.
-  void Celebrate(Action onClose);
+  void Celebrate(PopupPurchaseSuccess::CloseAction onClose);
   /// Flies that much gold to the shop's counter, or else to the gold bar. The action may outlive this view.
   Action GoldFlyIn(int gold) const;
 

@@ -20,13 +20,18 @@ void TimedPopup::Show() {
             }).SetUnscaled();
 }
 
-PopupPurchaseSuccess& PopupPurchaseSuccess::AddActionClose(Action onClose) {
+PopupPurchaseSuccess& PopupPurchaseSuccess::AddActionClose(CloseAction onClose) {
   m_OnClose = std::move(onClose);
   return *this;
 }
 
+void PopupPurchaseSuccess::ClosePopup() {
+  const auto granted = std::exchange(m_ResourceCallBack, {});
+  if (const CloseAction onClose = std::exchange(m_OnClose, {})) onClose(granted);
+}
+
 void PopupPurchaseSuccess::Hide() {
-  if (const Action onClose = std::exchange(m_OnClose, {})) onClose();
+  ClosePopup();
   BasePopup::Hide();
 }
 

@@ -28,17 +28,27 @@ class TimedPopup : public BasePopup {
 /// Confirms a delivered pack.
 class PopupPurchaseSuccess : public TimedPopup {
  public:
+  /// Given the kinds of goods that were delivered.
+  using CloseAction = std::function<void(const std::vector<ResourceType>&)>;
+
   void Build();
   PopupPurchaseSuccess& SetGoods(const PackConfig& pack);
+  PopupPurchaseSuccess& SetResourceCallBack(std::vector<ResourceType> resourceCallBack) {
+    m_ResourceCallBack = std::move(resourceCallBack);
+    return *this;
+  }
   /// Runs once, however the popup is closed.
-  PopupPurchaseSuccess& AddActionClose(Action onClose);
+  PopupPurchaseSuccess& AddActionClose(CloseAction onClose);
+  /// Runs the close action, if it has not run yet.
+  void ClosePopup();
   void Hide() override;
   /// The catalogue's product of that id; null when there is none.
   static const IapProduct* GetProductById(const std::string& productId);
 
  private:
   Node* m_Goods = nullptr;
-  Action m_OnClose;
+  CloseAction m_OnClose;
+  std::vector<ResourceType> m_ResourceCallBack;
 };
 
 class PopupPurchaseFail : public TimedPopup {

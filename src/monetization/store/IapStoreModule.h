@@ -18,6 +18,11 @@ struct DeliveredPurchases {
 class IapStoreModule : public Object, public IInAppPurchaseService {
  public:
   static constexpr const char* STATIC_TEST = "staticTest";
+  /// A verification server's answer, as the store's older reports had it.
+  struct VerifyResult {
+    int status = 0;
+    void Fields(Archive& a) { a("status", status); }
+  };
   using StepCallback = std::function<void(const std::string& productId)>;
   struct StepAnalytics {
     StepCallback logIapOpen, logSuccess1, logSuccess2, logFail;

@@ -23,12 +23,32 @@ bool Require(bool holds, const char* complaint) {
 }
 }  // namespace
 
+void PurchaseReceipt::Fields(Archive& a) {
+  a("Store", Store);
+  a("TransactionID", TransactionID);
+  a("Payload", Payload);
+}
+
+void ReceiptPayload::Fields(Archive& a) {
+  a("json", json);
+  a("signature", signature);
+  a("skuDetails", skuDetails);
+}
+
+void ReceiptPayloadJson::Fields(Archive& a) {
+  a("orderId", orderId);
+  a("packageName", packageName);
+  a("productId", productId);
+  a("purchaseToken", purchaseToken);
+}
+
 std::optional<ReceiptData> ReceiptData::Read(const std::string& receipt) {
-  const auto payload = Unwrap(JsonDotNetModule::ToJObject(receipt), "Payload");
-  const auto order = Unwrap(payload, "json");
-  if (order.is_null()) return std::nullopt;
-  return ReceiptData{TextOf(order, "packageName"), TextOf(order, "productId"), TextOf(order, "purchaseToken"),
-                     TextOf(payload, "signature")};
+  const JsonDotNetModule json;
+  const auto outer = json.FromJson<PurchaseReceipt>(receipt);
+  const auto payload = outer ? json.FromJson<ReceiptPayload>(outer->Payload) : std::nullopt;
+  const auto order = payload ? json.FromJson<ReceiptPayloadJson>(payload->json) : std::nullopt;
+  if (!order) return std::nullopt;
+  return ReceiptData{order->packageName, order->productId, order->purchaseToken, payload->signature};
 }
 
 void ReceiptData::Fields(Archive& a) {

@@ -4,6 +4,25 @@
 
 namespace Vorn {
 
+/// The store's receipt: each of these records is JSON text inside the one before.
+struct PurchaseReceipt {
+  std::string Store, TransactionID, Payload;
+  void Fields(Archive& a);
+};
+
+/// `PurchaseReceipt::Payload`.
+struct ReceiptPayload {
+  std::string json, signature;
+  std::vector<std::string> skuDetails;
+  void Fields(Archive& a);
+};
+
+/// `ReceiptPayload::json`.
+struct ReceiptPayloadJson {
+  std::string orderId, packageName, productId, purchaseToken;
+  void Fields(Archive& a);
+};
+
 /// What identifies a purchase, out of the store's receipt.
 struct ReceiptData {
   std::string packageName, productId, purchaseToken, signature;

@@ -32,20 +32,18 @@ Json WithoutSecrets(Json json) {
   return json;
 }
 
-Json UserData(const ServiceData& record) {
-  return {{"firstVersion", record.firstVersion},
-          {"currentVersion", record.currentVersion},
-          {"installTime", record.installTime},
-          {"updateTime", record.updateTime},
-          {"pseudoId", record.firebasePseudoId}};
+/// A server may echo what it was sent.
+std::string ForLog(const std::string& json) {
+  const Json parsed = Json::parse(json, nullptr, false);
+  return parsed.is_discarded() ? json : Dump(WithoutSecrets(parsed));
 }
 
-/// A server may echo what it was sent.
-std::string ForLog(const std::string& replyBody) {
-  const Json reply = Json::parse(replyBody, nullptr, false);
-  return reply.is_discarded() ? replyBody : Dump(WithoutSecrets(reply));
+UserData UserDataOf(const ServiceData& record) {
+  return {record.firstVersion, record.currentVersion, record.installTime, record.updateTime, record.firebasePseudoId};
 }
 }  // namespace
+
+const std::string& ReceiptVerifyAdjust::AdjustVerifyUrl() { return Pool::Get<StoreSettings>().IapAdjustVerifyUrl; }
 
 void ReceiptVerifyAdjust::CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) {
   isPurchasing ? VerifyPayment(product, callback) : callback(true);
@@ -53,44 +51,47 @@ void ReceiptVerifyAdjust::CheckReceipt(const StoreProduct& product, bool isPurch
 
 void ReceiptVerifyAdjust::VerifyPayment(const StoreProduct& product, const Callback& callback) {
   if (const auto receipt = ReceiptData::Read(product.receipt))
-    Send({{"receipt", Json::parse(ToJson(*receipt))}}, product, receipt->productId, "Verify Adjust Data: ");
-  else
-    Log::Error("The receipt of {} cannot be read, so it is not reported", product.Id());
+    return VerifyPayment(*receipt, GetAdjustData(product), callback);
+  Log::Error("The receipt of {} cannot be read, so it is not reported", product.Id());
   callback(true);
 }
 
-void ReceiptVerifyAdjust::VerifyPaymentIOS(const std::string& payment, const StoreProduct& product,
-                                           const Callback& callback) {
-  Send({{"packageName", ThisDevice().appId}, {"receipt", payment}}, product, product.Id(),
-       "Verify Adjust Data (ios): ");
+void ReceiptVerifyAdjust::VerifyPayment(const ReceiptData& receipt, const AdjustData& adjust,
+                                        const Callback& callback) {
+  const VerifyPaymentData body{receipt, adjust, UserDataOf(GameAccess::Services().Record())};
+  Report(body, receipt.productId, "Verify Adjust Data: ");
   callback(true);
 }
 
-bool ReceiptVerifyAdjust::VerifyPaymentHandle(const std::optional<Response>& response) {
+void ReceiptVerifyAdjust::VerifyPaymentIOS(const std::string& payment, const AdjustData& adjust,
+                                           const StoreProduct& product, const Callback& callback) {
+  const VerifyPaymentIosData body{ThisDevice().appId, payment, adjust, UserDataOf(GameAccess::Services().Record())};
+  Report(body, product.Id(), "Verify Adjust Data (ios): ");
+  callback(true);
+}
+
+bool ReceiptVerifyAdjust::VerifyPaymentHandle(const std::optional<VerifyPaymentResponse>& response) {
   if (!response) return false;
   Log::Error("VerifyPaymentHandle {}", ToJson(*response));
   return true;
 }
 
-Json ReceiptVerifyAdjust::GetAdjustData(const StoreProduct& product) const {
+AdjustData ReceiptVerifyAdjust::GetAdjustData(const StoreProduct& product) const {
   ServicesController& services = GameAccess::Services();
   const DeviceInfo& device = ThisDevice();
   const PlatformConfig& appTokens = services.config->adjustConfig;
   const auto price = services.IAP().GetLocalizePrice(product.Id());
-  return {{"idfa", services.IsHaveIDFA() ? services.UserIDFA() : Host().attribution->AdvertisingId()},
-          {"idfv", ""},
-          {"event_token", m_Attribution.GetIAPEventId()},
-          {"app_token", device.platform == RuntimePlatform::Android ? appTokens.androidID : appTokens.iosID},
-          {"adid", Host().attribution->DeviceId()},
-          {"user_agent", Dump({{"deviceModel", device.model}, {"os", device.operatingSystem}})},
-          {"environment", nullptr},
-          {"s2s", 0},
-          {"ip_address", GetLocalIPAddress()},
-          {"created_at", DateTime::UtcNow().ToString() + 'Z'},
-          {"revenue", services.IAP().GetProductPrice(product.Id())},
-          {"currency", price ? price->IsoCode : "USD"},
-          {"callback_params", nullptr},
-          {"partner_params", nullptr}};
+  AdjustData adjust;
+  adjust.idfa = services.IsHaveIDFA() ? services.UserIDFA() : Host().attribution->AdvertisingId();
+  adjust.app_token = device.platform == RuntimePlatform::Android ? appTokens.androidID : appTokens.iosID;
+  adjust.event_token = m_Attribution.GetIAPEventId();
+  adjust.adid = Host().attribution->DeviceId();
+  adjust.user_agent = ToJson(UserDeviceInfo{device.model, device.operatingSystem});
+  adjust.ip_address = GetLocalIPAddress();
+  adjust.created_at = DateTime::UtcNow().ToString() + 'Z';
+  adjust.revenue = price ? price->LocalPriceValue : 0;
+  adjust.currency = price ? price->IsoCode : "USD";
+  return adjust;
 }
 
 std::string ReceiptVerifyAdjust::GetLocalIPAddress() {
@@ -102,31 +103,48 @@ std::string ReceiptVerifyAdjust::GetLocalIPAddress() {
   return {};
 }
 
-void ReceiptVerifyAdjust::Send(Json body, const StoreProduct& product, const std::string& productId,
-                               const char* logPrefix) {
-  body["adjust"] = GetAdjustData(product);
-  body["userData"] = UserData(GameAccess::Services().Record());
-  Log::Info("{}{}", logPrefix, Dump(WithoutSecrets(body)));
-  if (const std::string& url = Pool::Get<StoreSettings>().IapAdjustVerifyUrl; !url.empty())
-    m_Runner.StartRoutine(DoPostData(url, Dump(body), productId));
+template <class T>
+void ReceiptVerifyAdjust::Report(const T& body, const std::string& productId, const char* logPrefix) {
+  const std::string json = ToJson(body);
+  Log::Info("{}{}", logPrefix, ForLog(json));
+  if (AdjustVerifyUrl().empty()) return;
+  m_Runner.StartRoutine(DoPostData<VerifyPaymentResponse>(
+      AdjustVerifyUrl(), json, [productId](const std::optional<VerifyPaymentResponse>& response) {
+        if (response && response->statusCode == 200) GameAccess::Services().Record().AddIapVerified(productId);
+      }));
 }
 
-Routine ReceiptVerifyAdjust::DoPostData(std::string url, std::string body, std::string productId) {
-  const HttpResponse reply =
-      co_await Fetch({.url = url, .body = HttpRequest::Json{std::move(body)}, .timeoutSeconds = TimeoutSeconds});
-  Log::Info("Response POST: {}", url);
+void ReceiptVerifyAdjust::SetRequestHeader(HttpRequest& request) {
+  for (const auto& [name, value] : GetDataHeaders()) request.headers.emplace_back(name, value);
+}
+
+template <class T>
+Routine ReceiptVerifyAdjust::DoPostData(std::string url, std::string bodyJsonString,
+                                        std::function<void(std::optional<T>)> callback) {
+  HttpRequest request{
+      .url = std::move(url), .body = HttpRequest::Json{std::move(bodyJsonString)}, .timeoutSeconds = TimeoutSeconds};
+  SetRequestHeader(request);
+  const HttpResponse reply = co_await Fetch(request);
+  callback(HandleResponse<T>(request, reply));
+}
+
+template <class T>
+std::optional<T> ReceiptVerifyAdjust::HandleResponse(const HttpRequest& request, const HttpResponse& reply) {
+  Log::Info("Response {}: {}", std::holds_alternative<std::monostate>(request.body) ? "GET" : "POST", request.url);
   if (reply.status != 200 && reply.status != 201) {
     Log::Error("Status Code: {}", reply.status);
     Log::Error("{} {}", reply.error, ForLog(reply.text));
     if (reply.status == 401) Log::Error("Login FAIL");
-    co_return;
+    return std::nullopt;
   }
   Log::Info("Success: {}", ForLog(reply.text));
-  const auto response = GameAccess::Services().Json().FromJson<Response>(reply.text);
-  if (!response)
+  try {
+    return FromJson<T>(reply.text);
+  } catch (const JsonError& error) {
     Log::Error("Invalid json response");
-  else if (response->statusCode == 200)
-    GameAccess::Services().Record().AddIapVerified(productId);
+    Log::Error("{}", error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace Vorn

@@ -1,10 +1,15 @@
 #pragma once
+#include <map>
+
 #include "engine/scene/Component.h"
 #include "monetization/store/Receipt.h"
+#include "monetization/store/VerifyPaymentData.h"
 
 namespace Vorn {
 
 class AdjustAnalyticModule;
+struct HttpRequest;
+struct HttpResponse;
 
 /// Reports each fresh purchase to the maker's server. It answers true at once: a report never holds up a delivery.
 class ReceiptVerifyAdjust : public IReceiptVerifyService {
@@ -13,27 +18,33 @@ class ReceiptVerifyAdjust : public IReceiptVerifyService {
   ReceiptVerifyAdjust(const AdjustAnalyticModule& attribution, Component& runner)
       : m_Attribution(attribution), m_Runner(runner) {}
 
+  /// Where the reports go; empty for nowhere.
+  static const std::string& AdjustVerifyUrl();
+
   void CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) override;
   void VerifyPayment(const StoreProduct& product, const Callback& callback);
+  void VerifyPayment(const ReceiptData& receipt, const AdjustData& adjust, const Callback& callback);
   /// The form for a store whose receipt is one opaque text.
-  void VerifyPaymentIOS(const std::string& payment, const StoreProduct& product, const Callback& callback);
+  void VerifyPaymentIOS(const std::string& payment, const AdjustData& adjust, const StoreProduct& product,
+                        const Callback& callback);
+  /// Logs a reply; false when there was none.
+  static bool VerifyPaymentHandle(const std::optional<VerifyPaymentResponse>& response);
+
+  AdjustData GetAdjustData(const StoreProduct& product) const;
   /// Of the first wireless or wired interface that is up; empty when there is none.
   static std::string GetLocalIPAddress();
 
-  /// The server's reply to a report.
-  struct Response {
-    int statusCode = 0;
-    void Fields(Archive& a) { a("statusCode", statusCode); }
-  };
-  /// Logs a reply; false when there was none.
-  static bool VerifyPaymentHandle(const std::optional<Response>& response);
-
  private:
-  nlohmann::ordered_json GetAdjustData(const StoreProduct& product) const;
-  /// Adds the attribution and install data to the body.
-  void Send(nlohmann::ordered_json body, const StoreProduct& product, const std::string& productId,
-            const char* logPrefix);
-  static Routine DoPostData(std::string url, std::string body, std::string productId);
+  template <class T>
+  Routine DoPostData(std::string url, std::string bodyJsonString, std::function<void(std::optional<T>)> callback);
+  /// Logs the reply; nothing unless it is a success that reads as a T.
+  template <class T>
+  static std::optional<T> HandleResponse(const HttpRequest& request, const HttpResponse& reply);
+  static void SetRequestHeader(HttpRequest& request);
+  static std::map<std::string, std::string> GetDataHeaders() { return {{"Content-Type", "application/json"}}; }
+  /// Sends a report, when there is somewhere to send it; a confirmed one counts the product as verified.
+  template <class T>
+  void Report(const T& body, const std::string& productId, const char* logPrefix);
 
   const AdjustAnalyticModule& m_Attribution;
   Component& m_Runner;
