@@ -33,7 +33,7 @@ void PiggyBankController::OnEnterHome() {
 void PiggyBankController::LoadHomeButton() { EventController::RaiseEvent(EventList::RESET_UI_BUTTON_PIGGY_BANK); }
 
 void PiggyBankController::SetGoldAccumulate(std::int64_t gold) {
-  m_Data->GoldAccumulate = std::min(gold, m_Config.goldRequired2);
+  m_Data->GoldAccumulate = std::min(gold, GoldRequired2());
   if (!IsFull()) return;
   const int level = PlayerData().level;
   while (m_Data->levelShowPack < level) m_Data->levelShowPack += m_Config.offsetLevelShow;
@@ -70,7 +70,7 @@ void PiggyBankController::OnHide() {
 
 void PiggyBankController::OnPurchaseSuccess() {
   Wallet().AddResource(ResourceType::Gold, static_cast<int>(GoldAccumulate()), "Piggy Bank", ItemFrom::IAP);
-  *m_Data = {.nearestLevelBuyIAP = PlayerData().level, .purchaseTimes = m_Data->purchaseTimes + 1};
+  *m_Data = {.nearestLevelBuyIAP = PlayerData().level, .purchaseTimes = PurchaseTimes() + 1};
   LoadHomeButton();
   if (m_PopupPiggyBank) UI().HideScreen(*m_PopupPiggyBank, true);
 }

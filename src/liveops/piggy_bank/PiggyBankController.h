@@ -23,11 +23,15 @@ class PiggyBankController : public Controller<PiggyBankController, Singleton<Pig
   std::int64_t GoldAccumulate() const { return m_Data->GoldAccumulate; }
   /// Up to the cap.
   void SetGoldAccumulate(std::int64_t gold);
-  bool CanBuy() const { return GoldAccumulate() >= m_Config.goldRequired1; }
-  bool IsFull() const { return GoldAccumulate() >= m_Config.goldRequired2; }
-  float ShareOfCap(std::int64_t gold) const {
-    return static_cast<float>(gold) / static_cast<float>(m_Config.goldRequired2);
-  }
+  /// What each win puts aside.
+  std::int64_t GoldAccumulateWinLevel() const { return m_Config.goldAccumulateWinLevel; }
+  /// It can be bought from the first, and is full at the second.
+  std::int64_t GoldRequired1() const { return m_Config.goldRequired1; }
+  std::int64_t GoldRequired2() const { return m_Config.goldRequired2; }
+  int PurchaseTimes() const { return m_Data->purchaseTimes; }
+  bool CanBuy() const { return GoldAccumulate() >= GoldRequired1(); }
+  bool IsFull() const { return GoldAccumulate() >= GoldRequired2(); }
+  float ShareOfCap(std::int64_t gold) const { return static_cast<float>(gold) / static_cast<float>(GoldRequired2()); }
 
   void ShowPiggyBank();
   /// Refreshes every piggy button.

@@ -31,7 +31,7 @@ void PiggyBankEndGame::Awake() {
 }
 
 void PiggyBankEndGame::OnEndShow() {
-  const std::int64_t gold = Bank().Config().goldAccumulateWinLevel;
+  const std::int64_t gold = Bank().GoldAccumulateWinLevel();
   m_TxtGoldPiggyBank->text = std::to_string(gold);
   SetActive(Bank().IsUnlock());
   if (!Bank().IsUnlock()) return;
@@ -45,15 +45,20 @@ Routine PiggyBankEndGame::FlyCoins() {
   co_await Seconds(1);
   EffectCoinClaim& coins = *Locator::Service::GroupFxCoin()->fxCoin;
   coins.SpawnEffect(CoinSpawn, nullptr, coins.PointOf(m_BtnPiggyBank->Pig()),
-                    static_cast<int>(Bank().Config().goldAccumulateWinLevel), static_cast<int>(Bank().GoldAccumulate()),
+                    static_cast<int>(Bank().GoldAccumulateWinLevel()), static_cast<int>(Bank().GoldAccumulate()),
                     Guard([this] { OnCoinsLanded(); }));
 }
 
 void PiggyBankEndGame::OnCoinsLanded() {
   m_BtnPiggyBank->LoadInfo();
+  ScaleOutBack(m_BtnPiggyBank->GetNode(), 0.3f, 1.1f);
+}
+
+void PiggyBankEndGame::ScaleOutBack(Node& target, float duration, float scale) {
+  const Vec3 rest = target.scale;
   Sequence(*this)
-      .Append(Tweens::Scale(*m_BtnPiggyBank, 1.1f, 0.15f).SetEase(Ease::OutBack))
-      .Append(Tweens::Scale(*m_BtnPiggyBank, 1, 0.15f).SetEase(Ease::InBack));
+      .Append(Tweens::Scale(target, rest * scale, duration / 2).SetEase(Ease::OutBack))
+      .Append(Tweens::Scale(target, rest, duration / 2).SetEase(Ease::InBack));
 }
 
 }  // namespace Vorn

@@ -15,6 +15,8 @@ class PiggyBankEndGame : public GameBehaviour {
  private:
   Routine FlyCoins();
   void OnCoinsLanded();
+  /// Swells to `scale` times its size and settles back, in `duration` seconds.
+  void ScaleOutBack(Node& target, float duration, float scale);
 
   Label* m_TxtGoldPiggyBank = nullptr;
   PiggyBankHomeButton* m_BtnPiggyBank = nullptr;

@@ -36,8 +36,8 @@ void PiggyBankPopup::Hide() {
 
 void PiggyBankPopup::LoadInfo() {
   const PiggyBankController& bank = *PiggyBankController::Instance();
-  m_TxtGoldRequire1->text = std::to_string(bank.Config().goldRequired1);
-  m_TxtGoldRequire2->text = std::to_string(bank.Config().goldRequired2);
+  m_TxtGoldRequire1->text = std::to_string(bank.GoldRequired1());
+  m_TxtGoldRequire2->text = std::to_string(bank.GoldRequired2());
   m_TxtGoldAccumulate->text = std::to_string(bank.GoldAccumulate());
   const float share = bank.ShareOfCap(bank.GoldAccumulate());
   m_SliderAccumulate->SetValue(share);

@@ -71,7 +71,7 @@ void PiggyBankPopup::BuildGauge() {
   const auto addMark = [&](const char* name, float share) -> Label& {
     return AddLabel(bar, name, At({0, -70}, {150, 50}, {share, 0.5f}), "0", Ink(38));
   };
-  const Vec2 threshold{bank.ShareOfCap(bank.Config().goldRequired1), 0.5f};
+  const Vec2 threshold{bank.ShareOfCap(bank.GoldRequired1()), 0.5f};
   addMark("Empty", 0);
   m_TxtGoldRequire1 = &addMark("txtGoldRequire1", threshold.x);
   m_TxtGoldRequire2 = &addMark("txtGoldRequire2", 1);

@@ -4,6 +4,7 @@
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/rewards/RewardGoods.h"
 
 namespace Vorn {
@@ -70,7 +71,7 @@ void ItemStreak::Build(int index, Action onActiveDetailsChest) {
   const Vec2 size{40 + 100 * static_cast<float>(rewards.size()), 180};
   m_DetailReward =
       &AddImage(root, "detailReward", At({-side * (80 + size.x / 2), 0}, size), kit::Card(kit::Cream)).GetNode();
-  AddRewardRow(m_DetailReward->AddChild("m_GridReward", At({0, 8}, {})), rewards, 100);
+  m_GridReward = &m_DetailReward->AddChild("m_GridReward", At({0, 8}, {}));
   SetToggleRewardShow(false);
   SetEvent(&btnChest, [this, onActiveDetailsChest] {
     const bool wasShown = m_DetailReward->IsActiveSelf();
@@ -81,9 +82,15 @@ void ItemStreak::Build(int index, Action onActiveDetailsChest) {
 
 void ItemStreak::UpdateData(bool finished) {
   m_Stop->sprite = kit::Face(finished ? kit::Green : kit::Blue, 64);
+  UpdateReward();
   UpdateChest();
   int wins = m_PreviousCount;
   for (ProgressStreak* mark : m_LstProgress) mark->EnableProgress(++wins <= BalloonStreak().Count(), false);
+}
+
+void ItemStreak::UpdateReward() {
+  m_GridReward->DestroyChildren();
+  AddRewardRow(*m_GridReward, m_Milestone.Rewards.listReward, 100);
 }
 
 void ItemStreak::UpdateChest() {
@@ -99,6 +106,11 @@ void ItemStreak::UpdateProgress(bool active, bool haveAnim) {
     mark->EnableProgress(active, haveAnim, delay);
     delay += StepSeconds();
   }
+}
+
+void ItemStreak::AddRewardChest(ClaimBonusRewardPanel& claimPanel) const {
+  BalloonStreak().AddLevelStreakCollected(m_Milestone.StreakMilestone);
+  claimPanel.SetupRewardPanel(m_Milestone.Rewards.listReward, {}, true);
 }
 
 float ItemStreak::GetTimeDelay() const { return static_cast<float>(m_LstProgress.size()) - StepSeconds(); }

@@ -12,6 +12,8 @@ class ProgressStreak : public GameBehaviour {
 };
 
 /// One step of the ladder: a mark for each win up to the milestone, and the island with its chest.
+class ClaimBonusRewardPanel;
+
 class ItemStreak : public ScreenBehaviour {
  public:
   static constexpr float MarkHeight = 110;
@@ -24,8 +26,12 @@ class ItemStreak : public ScreenBehaviour {
   const RewardByStreak& Milestone() const { return m_Milestone; }
   void UpdateData(bool finished);
   void UpdateChest();
+  /// Fills the chest's content pop-up.
+  void UpdateReward();
   void UpdateProgress(bool active, bool haveAnim);
   float GetTimeDelay() const;
+  /// Counts the chest as opened, and readies the claim panel with its content.
+  void AddRewardChest(ClaimBonusRewardPanel& claimPanel) const;
   void SetTree(int treeId) { m_Tree->sprite = Emoji(treeId == 0 ? "🌴" : "🌳"); }
   void SetToggleRewardShow(bool isShow) { m_DetailReward->SetActive(isShow); }
 
@@ -34,7 +40,7 @@ class ItemStreak : public ScreenBehaviour {
   int m_PreviousCount = 0;
   std::vector<ProgressStreak*> m_LstProgress;
   Image *m_Stop = nullptr, *m_Chest = nullptr, *m_Tree = nullptr;
-  Node *m_IconDone = nullptr, *m_Glow = nullptr, *m_DetailReward = nullptr;
+  Node *m_IconDone = nullptr, *m_Glow = nullptr, *m_DetailReward = nullptr, *m_GridReward = nullptr;
 };
 
 }  // namespace Vorn

@@ -64,7 +64,7 @@ Routine PopupStreakLadder::ClimbAndOpen(int index) {
   SetClimbing(true);
   ScrollToCurrentWinStreak(true);
   AnimUp(index);
-  BalloonStreak().AddLevelStreakCollected(step.Milestone().StreakMilestone);
+  step.AddRewardChest(*m_ClaimPanel);
   co_await Seconds(WinsOfStep(index) * SecondsToOpenPerWin);
   OpenChest(step);
   if (&step == m_LstItemStreak.back()) BalloonStreak().ResetStreakLadder();

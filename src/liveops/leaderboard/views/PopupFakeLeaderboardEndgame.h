@@ -26,6 +26,8 @@ class PopupFakeLeaderboardEndgame : public GameBehaviour {
   void ShowRank(bool isPromote);
   Routine DoPromote(bool isPromote);
   void HideAllPanel();
+  /// The rows find the player by themselves (`Ranking`), so there is no index to look up.
+  void GetUserIndex() const {}
 };
 
 }  // namespace Vorn::FakeLeaderboard

@@ -15,12 +15,15 @@ void MasterPassScroller::Build(const Placement& placement) {
 }
 
 void MasterPassScroller::Init() {
-  const int cells = MasterPassConfig().Count() + 2;
-  m_Delegate.Initialize(
-      [cells](ListScroller&, int index) { return index == cells - 1 ? BonusBankSize : MilestoneSize; }, cells,
-      Template::Of<MasterPassMilestoneUI>(), &MasterPassMilestoneUI::SetUI);
+  m_Delegate.Initialize([this](ListScroller& scroller, int dataIndex) { return OnSetSizeEvent(scroller, dataIndex); },
+                        MasterPassConfig().Count() + 2, Template::Of<MasterPassMilestoneUI>(),
+                        &MasterPassScroller::OnSetDataEvent);
   m_ListScroller->SetDelegate(m_Delegate);
   StartRoutine(JumpLater(0.12f, MasterPassDataController().FakeLevel(), 0));
+}
+
+float MasterPassScroller::OnSetSizeEvent(ListScroller&, int dataIndex) const {
+  return dataIndex == MasterPassConfig().Count() + 1 ? BonusBankSize : MilestoneSize;
 }
 
 void MasterPassScroller::HandleLevelUpAnimation(float stepDuration) {

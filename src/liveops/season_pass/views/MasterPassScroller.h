@@ -33,6 +33,9 @@ class MasterPassScroller : public MasterPassBehaviour {
   void RefreshCells();
 
  private:
+  /// The bonus bank's cell, the last, is the tall one.
+  float OnSetSizeEvent(ListScroller& scroller, int dataIndex) const;
+  static void OnSetDataEvent(MasterPassMilestoneUI& cellView, int dataIndex) { cellView.SetUI(dataIndex); }
   Routine JumpLater(float delay, int level, float duration);
 
   ListScroller* m_ListScroller = nullptr;
