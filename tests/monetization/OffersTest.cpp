@@ -1,5 +1,7 @@
 #include "ShopTest.h"
 #include "core/player/Game.h"
+#include "engine/ui/Label.h"
+#include "monetization/segments/OfferViews.h"
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/store/InAppPurchaseController.h"
 
@@ -99,6 +101,20 @@ TEST_F(Offers, ABoughtOfferIsFollowedByFiveQuietLevels) {
   ComeHomeAt(29);
   EXPECT_TRUE(IsShowing("PopupBaseUserSegment"));
   EXPECT_THAT(Texts(), Contains("VIP Bundle"));
+}
+
+TEST_F(Offers, AnOfferCardCountsItsLivesInMinutesAndItsHelpersByTheirNumber) {
+  BootAt(3);
+  const auto cards =
+      UI().GetPopup<PopupBaseUserSegment>().GetNode().GetAllInChildren<PanelOfferUserSegment>(Search::IncludeInactive);
+  const auto card = std::ranges::find(cards, "nonpay_low", &PanelOfferUserSegment::SegmentOfferName);
+  ASSERT_NE(card, cards.end());
+  std::map<ResourceType, std::string> shown;
+  for (const auto* reward : (*card)->GetNode().GetAllInChildren<PanelRewardUserSegment>(Search::IncludeInactive))
+    shown[reward->resourceType] = reward->GetNode().GetInChildren<Label>(Search::IncludeInactive)->text;
+  EXPECT_THAT(shown,
+              ElementsAre(testing::Pair(ResourceType::Gold, "1500"), testing::Pair(ResourceType::UnlimitedLive, "30m"),
+                          testing::Pair(ResourceType::Freeze, "x1"), testing::Pair(ResourceType::Hammer, "x1")));
 }
 
 TEST_F(Offers, TheCarouselTurnsEveryFiveSecondsAndFollowsASwipe) {

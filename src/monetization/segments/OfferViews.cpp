@@ -19,11 +19,32 @@ Sprite OfferIcon(std::string_view offerName) {
   return Emoji(Icons.contains(offerName) ? Icons.at(offerName) : "🎁");
 }
 
+void PanelRewardUserSegment::Init(const PackConfig& pack) {
+  const auto goods = std::ranges::find(pack.resources, resourceType, &ResourceConfig::type);
+  SetActive(goods != pack.resources.end());
+  if (goods != pack.resources.end())
+    SetQuantity(resourceType == ResourceType::UnlimitedLive ? goods->value / 60 : goods->value);
+}
+
 void PanelOfferUserSegment::Build(const PackConfig& config, float width, std::string_view offerName,
                                   std::string_view displayName) {
   BuildCard(config, width);
   m_OfferName = offerName;
   m_PackName->text = displayName;
+  // The card pictures the gold on its own, then the other goods in the pack's order.
+  if (Node* gold = GetNode().Find("Gold"))
+    m_ListRewardUI.push_back(&gold->Add<PanelRewardUserSegment>(ResourceType::Gold, *gold->Get<Label>()));
+  if (Node* row = GetNode().Find("Goods")) {
+    auto wells = row->Children();
+    if (config.isHaveNoAds && !wells.empty()) wells.erase(wells.begin());
+    for (const ResourceConfig& goods : config.resources) {
+      if (goods.type == ResourceType::Gold || wells.empty()) continue;
+      Node& well = *wells.front();
+      wells.erase(wells.begin());
+      m_ListRewardUI.push_back(&well.Add<PanelRewardUserSegment>(goods.type, *well.Find("Amount")->Get<Label>()));
+    }
+  }
+  for (PanelRewardUserSegment* reward : m_ListRewardUI) reward->Init(config);
 }
 
 void PanelOfferUserSegment::OnPurchaseSucceed(bool isRestore) {

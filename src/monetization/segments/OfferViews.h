@@ -1,8 +1,24 @@
 #pragma once
 #include "core/ui/BasePopup.h"
+#include "monetization/shop/PackGoods.h"
 #include "monetization/shop/PackUI.h"
 
 namespace Vorn {
+
+/// The amount of one kind of goods on an offer's card.
+class PanelRewardUserSegment : public GameBehaviour {
+ public:
+  PanelRewardUserSegment(ResourceType type, Label& quantity) : resourceType(type), m_TxtQuantity(quantity) {}
+
+  const ResourceType resourceType;
+  /// Shows the pack's first goods of this kind; hides itself when the pack has none.
+  void Init(const PackConfig& pack);
+  /// Unlimited lives in minutes.
+  void SetQuantity(int quantity) { m_TxtQuantity.text = PackGoods::QuantityText(resourceType, quantity); }
+
+ private:
+  Label& m_TxtQuantity;
+};
 
 /// The card of one offer. No gold flies in after it is bought.
 class PanelOfferUserSegment : public PackUI {
@@ -15,6 +31,7 @@ class PanelOfferUserSegment : public PackUI {
 
  private:
   std::string_view m_OfferName;
+  std::vector<PanelRewardUserSegment*> m_ListRewardUI;
 };
 
 /// The place of the current offer's card.

@@ -54,9 +54,14 @@ Sprite ArtOf(PackArt art) {
   }
 }
 
+std::string QuantityText(ResourceType type, int quantity) {
+  if (type == ResourceType::UnlimitedLive) return fmt::format("{}m", quantity);
+  return (type == ResourceType::Gold ? "" : "x") + std::to_string(quantity);
+}
+
 std::string Quantity(const ResourceConfig& resource) {
-  if (resource.type == ResourceType::UnlimitedLive) return fmt::format("{}m", resource.value / 60);
-  return (resource.type == ResourceType::Gold ? "" : "x") + std::to_string(resource.value);
+  return QuantityText(resource.type,
+                      resource.type == ResourceType::UnlimitedLive ? resource.value / 60 : resource.value);
 }
 
 std::vector<Item> Extras(const PackConfig& pack) {

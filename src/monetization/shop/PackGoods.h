@@ -12,7 +12,9 @@ struct Item {
 
 const kit::Tone& ToneOf(PackColor color);
 Sprite ArtOf(PackArt art);
-/// "500" of gold, "60m" of unlimited lives, "x2" of anything else.
+/// "500" of gold, "60m" of unlimited lives (counted in minutes), "x2" of anything else.
+std::string QuantityText(ResourceType type, int quantity);
+/// Of a pack's entry, whose unlimited lives are counted in seconds.
 std::string Quantity(const ResourceConfig& resource);
 /// Everything in the pack but its gold.
 std::vector<Item> Extras(const PackConfig& pack);
