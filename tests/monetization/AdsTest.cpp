@@ -80,6 +80,25 @@ TEST_F(Ads, TheGapBetweenInterstitialsFollowsTheLevelAndThePayersSegment) {
   EXPECT_EQ(Services().GetEventCount("sfa"), 7);
 }
 
+TEST_F(Ads, TheShortFormsShowUnderTheirGapAndAlwaysGoOn) {
+  BootWithAds(30);
+  Pass(100);
+  int continued = 0;
+  const auto goOn = [&] { ++continued; };
+  Services().ShowFullAdsWithTime(60, "win", goOn);
+  ASSERT_TRUE(Sandbox::IsAdShowing());
+  Sandbox::SitThroughAd(*this);
+  EXPECT_EQ(continued, 1);
+  Pass(30);
+  Services().ShowFullAdsWithTime(60, "win", goOn);
+  EXPECT_FALSE(Sandbox::IsAdShowing());
+  EXPECT_EQ(continued, 2) << "inside the gap it goes on at once";
+  Services().ShowFullAds("exit", goOn);
+  ASSERT_TRUE(Sandbox::IsAdShowing()) << "the plain form knows no gap";
+  Sandbox::SitThroughAd(*this);
+  EXPECT_EQ(continued, 3);
+}
+
 TEST_F(Ads, NoAdsEndsInterstitialsAndTheBannerButNotRewardedAds) {
   BootWithAds(30);
   Pass(100);

@@ -7,8 +7,8 @@
 namespace Vorn {
 
 void BuildGameScene(Node& scene) {
-  scene.AddChild("GamePlayGroup").Add<GamePlayGroup>();
-  scene.Instantiate<InGamePlayGroup>();
+  GamePlayGroup& group = scene.AddChild("GamePlayGroup").Add<GamePlayGroup>();
+  group.mainCamera = scene.Instantiate<InGamePlayGroup>().mainCamera;
   scene.Instantiate<AdditiveUIGroup>().GetNode().Instantiate<ScreenInGame>();
 }
 

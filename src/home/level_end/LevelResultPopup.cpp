@@ -32,9 +32,14 @@ void LevelResultPopup::AfterInterstitial(const std::string& position, Action nex
   Services().ShowFullAdsWithCondition(ShowFullAdsCondition(), Guard(std::move(next)), {}, position);
 }
 
-void LevelResultPopup::GoHome() {
+void LevelResultPopup::GoHome(Action then) {
   Locator::Service::ScreenLoading()->ShowLoading(
-      0.5f, [] { EventController::RaiseEvent(EventList::GamePlay::GO_HOME); }, 0);
+      0.5f,
+      [then = std::move(then)] {
+        EventController::RaiseEvent(EventList::GamePlay::GO_HOME);
+        if (then) then();
+      },
+      0);
 }
 
 }  // namespace Vorn

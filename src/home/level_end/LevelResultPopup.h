@@ -22,8 +22,8 @@ class LevelResultPopup : public BasePopup {
   void SetBanner(bool isOn);
   /// Runs `next` after an interstitial, or at once when none is due.
   void AfterInterstitial(const std::string& position, Action next);
-  /// Behind the loading screen.
-  static void GoHome();
+  /// Behind the loading screen; `then` runs right after the event is raised.
+  static void GoHome(Action then = {});
 
   OneChoice m_Choice;
 

@@ -44,7 +44,7 @@ void PopupLevelLose::OfferLives() {
 void PopupLevelLose::OnHideClick() {
   if (!m_Choice.Take()) return;
   Hide();
-  AfterInterstitial("lose", GoHome);
+  AfterInterstitial("lose", [] { GoHome(); });
 }
 
 }  // namespace Vorn

@@ -8,6 +8,7 @@
 #include "core/player/PlayerSecret.h"
 #include "core/ui/UIGroup.h"
 #include "home/popups/PopupRating.h"
+#include "home/screen/ScreenMainSmoothSwitchTab.h"
 #include "liveops/piggy_bank/PiggyBankEndGame.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
@@ -86,7 +87,11 @@ void PopupLevelWin::Pay(int gold, ItemFrom from) {
 
 void PopupLevelWin::OnComplete() {
   Hide();
-  if (WonLevel() >= FirstWinThatGoesHome) return GoHome();
+  if (WonLevel() >= FirstWinThatGoesHome)
+    return GoHome([] {
+      // Only a home screen that is already up flies the coins in now; a new one does it at the end of its queue.
+      if (auto* home = UI().TryGetScreen<ScreenMainSmoothSwitchTab>()) home->ShowAddHomeCoin();
+    });
   EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
   SetBanner(true);
 }

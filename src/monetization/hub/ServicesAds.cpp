@@ -59,8 +59,8 @@ void ServicesController::InitAdsAfterGDPR() {
 }
 
 void ServicesController::OnAdsReady() {
-  Ads().Load(AdsEnum::BANNER_BOTTOM);
-  SetActiveBanner(AdsEnum::BANNER_BOTTOM, false);
+  Ads().Load(bannerPos);
+  SetActiveBanner(bannerPos, false);
   StartRoutine(IE_LoadAd());
 }
 

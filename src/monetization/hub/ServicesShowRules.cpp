@@ -51,7 +51,9 @@ bool ServicesController::HasGapPassed(double seconds) const {
 }
 
 bool ServicesController::IsCanShowFullAds() { return Ads().IsLoaded(AdsEnum::INTERSTITIAL); }
-bool ServicesController::IsRewardLoaded() { return !ThisDevice().isEditor && Ads().IsLoaded(AdsEnum::REWARD); }
+bool ServicesController::IsRewardLoaded() {
+  return ThisDevice().isEditor ? m_IsRewardLoaded : Ads().IsLoaded(AdsEnum::REWARD);
+}
 
 bool ServicesController::ShowFullAdsWithCondition(bool condition, Action closeCallback, Action canShowCallback,
                                                   const std::string& position) {

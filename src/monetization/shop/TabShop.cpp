@@ -23,6 +23,7 @@ void PopupQuickShop::Show() {
 
 void PopupQuickShop::Hide() {
   isSkipHidenGold = false;
+  isPausingGame = false;
   BasePopup::Hide();
 }
 

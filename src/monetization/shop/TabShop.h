@@ -23,6 +23,8 @@ class TabShop : public GameBehaviour {
 class PopupQuickShop : public BasePopup {
  public:
   bool isSkipHidenGold = false;
+  /// Cleared on hiding, like `isSkipHidenGold`.
+  bool isPausingGame = false;
 
   void Build();
   void Show() override;

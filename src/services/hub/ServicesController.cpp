@@ -5,6 +5,7 @@
 #include "core/text/SaveLog.h"
 #include "engine/base/MainThread.h"
 #include "engine/json/Content.h"
+#include "monetization/ads/IAdsService.h"
 #include "services/ab_test/AnalyticABTestModule.h"
 #include "services/analytics/AnalyticModules.h"
 #include "services/analytics/SetUpSdk.h"
@@ -25,6 +26,7 @@ constexpr float TimeRequestSeconds = 60;
 
 ServicesController::ServicesController()
     : config(std::make_unique<ServicesConfig>(LoadContent<ServicesConfig>("services.json"))),
+      bannerPos(AdsEnum::BANNER_BOTTOM),
       m_ABTest(std::make_unique<AnalyticABTestModule>(m_DataNormal, config->abTestConfigs)),
       m_Location(std::make_unique<UserLocationIP>(*this, config->locationUrl)),
       m_Login(std::make_unique<LoginMock>()),

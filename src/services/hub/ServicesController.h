@@ -104,6 +104,10 @@ class ServicesController : public Controller<ServicesController, Component>,
   void SetRevAllAd(float value);
 
   // The store and the ads.
+  /// The banner loaded and hidden once the ads have started; the bottom one.
+  AdsEnum bannerPos;
+  /// What the level editor answers for a ready rewarded ad.
+  bool m_IsRewardLoaded = false;
   IInAppPurchaseService& IAP() { return *m_IAP; }
   IReceiptVerifyService& ReceiptVerify() { return *m_ReceiptVerify; }
   IAdsService& Ads();
@@ -123,7 +127,14 @@ class ServicesController : public Controller<ServicesController, Component>,
     return ShowFullAdsWithCondition(HasGapPassed(timeCondition), std::move(closeCallback), std::move(canShowCallback),
                                     position);
   }
+  /// Answers nothing: `closeCallback` runs after the interstitial, or at once when none is shown.
+  void ShowFullAdsWithTime(double timeCondition, const std::string& position, Action closeCallback) {
+    ShowFullAdsWithTime(timeCondition, std::move(closeCallback), {}, position);
+  }
   void ShowFullAds(Action closeCallback, Action canShowCallback, Action cantShowCallback, const std::string& position);
+  void ShowFullAds(const std::string& position, Action closeCallback) {
+    ShowFullAds(std::move(closeCallback), {}, {}, position);
+  }
   /// `closeCallback` is the reward. When no ad is ready, or the player closes it early, neither callback runs.
   void ShowRewardAds(Action closeCallback, Action skipCallback, bool isResetInterCD, const std::string& position);
   bool IsRewardLoaded();

@@ -11,7 +11,10 @@ void PopupMasterPassPurchase::Start() {
   SetEvent(m_BtnPurchase, [this] { OnClickPurchase(NormalBundleId()); });
   SetEvent(m_BtnPurchaseUltimate, [this] { OnClickPurchase(UltimateBundleId()); });
   OnEvent(*this, EventList::Service::INIT_IAP_DONE, [this] { SetPrice(); });
-  Observers::AddObserver(EventList::MasterPass::MASTER_PASS_PURCHASED, *this, [this] { OnPurchaseSuccess(); });
+  Services().IAP().SetReceiveProductCallback(NormalBundleId(),
+                                             Guard([this](bool isRestore) { OnPurchaseSuccessNormal(isRestore); }));
+  Services().IAP().SetReceiveProductCallback(UltimateBundleId(),
+                                             Guard([this](bool isRestore) { OnPurchaseUltimateSuccess(isRestore); }));
   Observers::AddObserver(EventList::MasterPass::END_MASTER_PASS, *this, [this] {
     if (IsShow()) Hide();
   });
@@ -31,7 +34,17 @@ void PopupMasterPassPurchase::SetPrice() {
 
 void PopupMasterPassPurchase::OnClickPurchase(const std::string& id) { InAppPurchaseController::Purchase(id); }
 
-void PopupMasterPassPurchase::OnPurchaseSuccess() {
+void PopupMasterPassPurchase::OnPurchaseSuccessNormal(bool isRestore) {
+  if (!isRestore) OnPurchaseSuccess(false);
+}
+
+void PopupMasterPassPurchase::OnPurchaseUltimateSuccess(bool isRestore) {
+  if (!isRestore) OnPurchaseSuccess(true);
+}
+
+void PopupMasterPassPurchase::OnPurchaseSuccess(bool /*isUltimate*/) {
+  // The grant has raised "MasterPass.MASTER_PASS_PURCHASED" once the pass was bought, so that the views it wakes read
+  // the bought pass.
   if (IsHide()) return;
   SetActive(mainPanel, false);
   Hide();

@@ -16,7 +16,11 @@ class PopupMasterPassPurchase : public BasePopup, public MasterPassAccess {
   void Show() override;
   void SetPrice();
   void OnClickPurchase(const std::string& id);
-  void OnPurchaseSuccess();
+  /// The store's delivery of each pass, after the controller's grant has run. A restore opens nothing.
+  void OnPurchaseSuccessNormal(bool isRestore);
+  void OnPurchaseUltimateSuccess(bool isRestore);
+  /// Gets out of the way of the bought pass, whichever it is.
+  void OnPurchaseSuccess(bool isUltimate);
 
  private:
   Button *m_BtnPurchase = nullptr, *m_BtnPurchaseUltimate = nullptr;
