@@ -195,6 +195,26 @@ TEST_F(Leaderboard, APlayerWhoseDeviceSpeaksJapaneseMovesToJapanAtTheNextStart) 
   EXPECT_EQ(Me().nationalID, 4);
 }
 
+TEST_F(Leaderboard, AnUnrankedPlayerOpensTheInfoAndAShortPodiumFillsFromItsFirstRow) {
+  BootAt(8);
+  TapWhenReady("tabLeaderboard");
+  ASSERT_THAT(Texts(), Contains("Unrank"));
+  TapWhenReady("m_btnUserInforShow2");
+  EXPECT_THAT(Texts(), Contains("My Rank"));
+  TapWhenReady("m_btnUserInforHide");
+
+  // Everyone else comes from one country, the player from another: the country podium has two places.
+  for (Entries* board : {&*Save().otherPlayersWorld, &*Save().top3World})
+    for (FakeLeaderboardUserData& entry : *board) entry.nationalID = 0;
+  Me().nationalID = 1;
+  TapWhenReady("Country");
+  const std::vector<FakeLeaderboardCellView*>& rows = Scenes::FindFirst<PopupFakeLeaderboardAllUser>()->m_cellTop3;
+  EXPECT_FALSE(rows[2]->GetNode().IsActiveSelf());
+  ASSERT_TRUE(rows[0]->GetNode().IsActiveSelf() && rows[1]->GetNode().IsActiveSelf());
+  EXPECT_EQ(rows[0]->Data()->index, 2);
+  EXPECT_EQ(rows[1]->Data()->index, 1);
+}
+
 TEST_F(Leaderboard, TheEndOfLevelPanelShowsTheTrophiesOrTheClimbToANewRank) {
   BootAt(20);
   auto& panel = UI().GetNode().Instantiate<PopupFakeLeaderboardEndgame>(At({}, {1000, 1200}));

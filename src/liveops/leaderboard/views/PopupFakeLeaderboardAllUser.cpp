@@ -30,11 +30,12 @@ void PopupFakeLeaderboardAllUser::Init(PopupFakeLeaderboard& panelMain, TypeRank
   m_enhanScroller->SetDelegate(m_enhanScrollerDelegate);
   m_enhanScroller->ReloadData(0);
 
-  // Lined up from the top place, so that a short podium leaves the third step empty.
+  // The podium ascends, like the rows: row 0 holds the third place.
   const Entries podium = save.top3ContainPlayer(typeDataRank);
-  const std::size_t offset = m_cellTop3.size() - std::min(podium.size(), m_cellTop3.size());
-  for (std::size_t row = 0; row < m_cellTop3.size(); ++row)
-    m_cellTop3[row]->LoadData(row >= offset ? &podium[row - offset] : nullptr, typeDataRank, true, false);
+  for (std::size_t row = 0; row < m_cellTop3.size(); ++row) {
+    m_cellTop3[row]->GetNode().SetActive(row < podium.size());
+    if (row < podium.size()) m_cellTop3[row]->LoadData(&podium[row], typeDataRank, false, false);
+  }
 
   m_MyUserData = save.userDataLeaderboard ? &*board.leaderDataSave->userDataLeaderboard : nullptr;
   // The player's rows show the place on the board shown.

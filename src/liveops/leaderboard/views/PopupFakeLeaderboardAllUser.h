@@ -16,6 +16,8 @@ class PopupFakeLeaderboardAllUser : public GameBehaviour {
   Template m_cellPrefab;
   std::vector<FakeLeaderboardCellView*> m_cellTop3;  ///< from the third place up
   FakeLeaderboardCellView* m_cellMy = nullptr;
+  /// Holds the badge and the rank's name.
+  Node* myRank = nullptr;
   Image* img_myRank = nullptr;
   Label* txt_myRank = nullptr;
   Entries m_datas;  ///< lowest first

@@ -1,3 +1,4 @@
+#include "engine/ui/Graphic.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardAllUser.h"
@@ -27,8 +28,11 @@ void PopupFakeLeaderboardAllUser::Build(const Placement& placement) {
   m_enhanScroller->padding = 6;
 
   Node& mine = AddImage(root, "MyRow", BottomBand(MyRowHeight), Solid({Blue.bottom, Blue.lip})).GetNode();
-  img_myRank = &AddImage(mine, "img_myRank", At({120, 18}, {100, 100}, Anchor::Left), {});
-  txt_myRank = &AddLabel(mine, "txt_myRank", At({120, -52}, {180, 44}, Anchor::Left), "", Outlined(36));
+  // The badge and the rank's name, which a player without a rank sees alone, open the player's info together.
+  myRank = &mine.AddChild("myRank", At({120, 0}, {180, MyRowHeight}, Anchor::Left));
+  myRank->Add<HitArea>();
+  img_myRank = &AddImage(*myRank, "img_myRank", At({0, 18}, {100, 100}), {});
+  txt_myRank = &AddLabel(*myRank, "txt_myRank", At({0, -52}, {180, 44}), "", Outlined(36));
   m_cellMy = &FakeLeaderboardCellView::AddRow(mine, "m_cellMy", Stretch(180, 25, 0, 25));
 }
 

@@ -3,6 +3,7 @@
 #include "kit/Gauges.h"
 #include "kit/Symbols.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboard.h"
+#include "liveops/leaderboard/views/PopupFakeLeaderboardEndgame.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardUserInfor.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardUserNameEdit.h"
 
@@ -54,7 +55,11 @@ void PopupFakeLeaderboard::Build(float bottomMargin) {
   timeWeekly = &countdown.GetNode().Parent()->Add<TimeWeekly>();
   timeWeekly->txtTime = &countdown;
   m_panelAllUser = &screenLeaderboard->Instantiate<PopupFakeLeaderboardAllUser>(Stretch(0, 0, 0, TabsHeight + 40));
-  m_btnUserInforShow2 = &m_panelAllUser->img_myRank->GetNode().Add<Button>();
+  m_btnUserInforShow2 = &m_panelAllUser->myRank->Add<Button>();
+  m_panelAllUser->myRank->name = "m_btnUserInforShow2";
+  // Never called by the game's screens; it waits here, hidden, for whoever shows a level's trophies.
+  m_panelEndgame = &screenLeaderboard->Instantiate<PopupFakeLeaderboardEndgame>(At({}, {1000, 1200}));
+  m_panelEndgame->GetNode().SetActive(false);
 
   screenLock = &root.AddChild("screenLock", body);
   AddSpotlight(*screenLock, {0, 240}, 360, Emoji("🏆"));
