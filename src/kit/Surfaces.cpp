@@ -86,6 +86,16 @@ Sprite Sunburst(Color color, int rays) {
   };
 }
 
+Sprite Tiled(Sprite tile, Vec2 size) {
+  return [=](Painter& painter, const Rect& rect) {
+    const auto scope = painter.Save();
+    painter.Clip(rect);
+    for (float y = rect.min.y; y < rect.max.y; y += size.y)
+      for (float x = rect.min.x; x < rect.max.x; x += size.x)
+        if (const Rect cell{{x, y}, Vec2(x, y) + size}; painter.IsVisible(cell)) tile(painter, cell);
+  };
+}
+
 Sprite Backdrop(Paint paint, Vec2 raysFrom) {
   return [=](Painter& painter, const Rect& rect) {
     const auto scope = painter.Save();

@@ -24,6 +24,8 @@ Sprite Sunburst(Color color, int rays = 14);
 Sprite Backdrop(Paint paint, Vec2 raysFrom = {0.5f, 0.7f});
 /// Several sprites, the first at the back.
 Sprite Layers(std::vector<Sprite> sprites);
+/// `tile` over and over, each `size` large, from the bottom left; cut off at the rectangle's sides.
+Sprite Tiled(Sprite tile, Vec2 size);
 /// A sprite at that share of the rectangle's size.
 Sprite Scaled(Sprite sprite, float share, Vec2 offsetShare = {});
 

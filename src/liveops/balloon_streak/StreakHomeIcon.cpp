@@ -45,22 +45,44 @@ void EffectProgressLiveOps::DoEffectFuelUpIcon() {
   });
 }
 
+namespace {
+RigData SwayingBalloon() {
+  const auto build = [](Node& root) { AddImage(root, "Balloon", At({}, {104, 104}), Emoji("🎈")); };
+  const RigTrack sway{"Balloon", Channel::Turn, {{0, -7}, {0.9f, 7}, {1.8f, -7}}};
+  const RigTrack rise{"Balloon", Channel::Y, {{0, 0}, {0.9f, 6}, {1.8f, 0}}};
+  return {build, {{"idle", {1.8f, {sway, rise}}}}};
+}
+}  // namespace
+
 void StreakHomeIcon::Build() {
-  const kit::SideButton parts = kit::AddSideButton(*this, "m_BtnStreakLadder", kit::Blue, Emoji("🎈"), "");
+  const kit::SideButton parts = kit::AddSideButton(*this, "m_BtnStreakLadder", kit::Blue, {}, "");
   m_BtnStreakLadder = parts.button;
+  m_SkeletonAnim = &AddRig(*m_BtnStreakLadder, "m_SkeletonAnim", At({0, 8}, {}), SwayingBalloon());
   m_TimeBalloonStreak = &TimeBalloonStreak::AddTo(*parts.caption);
   m_TextNumberBalloon = &kit::AddBadge(*m_BtnStreakLadder, "m_TextNumberBalloon", {-14, -14});
+  m_LockObj = &AddImage(*m_BtnStreakLadder, "m_LockObj", At({0, 8}, {96, 96}), Emoji("🔒")).GetNode();
+  m_LevelUnlock = &AddLabel(*m_LockObj, "m_LevelUnlock", At({0, -36}, {96, 44}), "", kit::Outlined(34));
   BuildEffect(Emoji("🎈"));
 }
 
 void StreakHomeIcon::Awake() {
-  m_BtnStreakLadder->onClick.Connect(*this, [this] { OnClickStreakLadder(); });
+  CheckState();
   OnEvent(*this, EventList::RESET_UI_BUTTON_BALLOON, [this] { CheckState(); });
 }
 
+void StreakHomeIcon::Start() {
+  m_BtnStreakLadder->onClick.Connect(*this, [this] { OnClickStreakLadder(); });
+  m_LevelUnlock->text = std::to_string(BalloonStreak().streakLadderConfig.levelUnlock);
+  m_SkeletonAnim->Play("idle", true);
+}
+
 void StreakHomeIcon::CheckState() {
+  // The button fills the icon: hiding the icon takes it out of the column too.
   SetActive(BalloonStreak().IsUnlock());
   if (!BalloonStreak().IsUnlock()) return;
+  SetActive(m_LockObj, false);
+  SetActive(m_SkeletonAnim, true);
+  m_BtnStreakLadder->interactable = true;
   SetActive(m_UpIcon, false);
   SetActive(m_AddItemEffect, false);
   m_TimeBalloonStreak->LoadTimeRemaining();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Rig.h"
 #include "engine/ui/Button.h"
 #include "liveops/balloon_streak/TimeBalloonStreak.h"
 
@@ -27,11 +28,16 @@ class StreakHomeIcon : public EffectProgressLiveOps {
   void CheckState();
   void OnClickStreakLadder();
   void Awake() override;
-  void Start() override { CheckState(); }
+  void Start() override;
 
  private:
-  Button* m_BtnStreakLadder = nullptr;
   Label* m_TextNumberBalloon = nullptr;
+  Button* m_BtnStreakLadder = nullptr;
+  /// The balloon, swaying.
+  Rig* m_SkeletonAnim = nullptr;
+  Node* m_LockObj = nullptr;
+  /// The level that unlocks the ladder, written on the lock.
+  Label* m_LevelUnlock = nullptr;
   TimeBalloonStreak* m_TimeBalloonStreak = nullptr;
 };
 

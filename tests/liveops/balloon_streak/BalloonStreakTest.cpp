@@ -11,6 +11,7 @@
 #include "home/popups/PopupConfirm.h"
 #include "liveops/PaidEventTest.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
+#include "liveops/balloon_streak/ItemMilestone.h"
 #include "liveops/balloon_streak/StreakHomeIcon.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
@@ -53,6 +54,59 @@ TEST_F(StreakLadder, TheThirdWinOpensAChestAtHomeAndALossKeepsItOpen) {
   EXPECT_EQ(BalloonStreak().Count(), 0);
   EXPECT_TRUE(BalloonStreak().isCollectedRewardStreak(3));
   EXPECT_EQ(BalloonStreak().TimeEndStreakLadder(), end);
+}
+
+TEST_F(StreakLadder, TheStripTicksTheStopsOfOpenedChestsAndFillsTheStretchBeingClimbed) {
+  BootAt(7);
+  BalloonStreak().dataSave->countWinStreak = 3;
+  BalloonStreak().AddLevelStreakCollected(3);
+  WinLevel();
+  Wait(2);
+  std::map<std::string, const ItemMilestone*> cells;
+  for (const ItemMilestone* cell : Scenes::FindAll<ItemMilestone>()) cells[cell->GetNode().name] = cell;
+  ASSERT_TRUE(cells.contains("ItemMilestone 0") && cells.contains("ItemMilestone 2"));
+  const ItemMilestone &opened = *cells["ItemMilestone 0"], &climbed = *cells["ItemMilestone 1"],
+                      &ahead = *cells["ItemMilestone 2"];
+  // One chest is open: the stops up to the second stretch are ticked, and the chests from there on are targets.
+  EXPECT_THAT(std::vector({opened.iconChecked->IsActiveSelf(), climbed.iconChecked->IsActiveSelf(),
+                           ahead.iconChecked->IsActiveSelf()}),
+              ElementsAre(true, true, false));
+  EXPECT_THAT(std::vector({opened.iconTarget->IsActiveSelf(), climbed.iconTarget->IsActiveSelf(),
+                           ahead.iconTarget->IsActiveSelf()}),
+              ElementsAre(false, true, true));
+  EXPECT_TRUE(opened.iconCheckedFirst->IsActiveSelf());
+  EXPECT_FALSE(climbed.iconCheckedFirst->IsActiveSelf());
+  EXPECT_EQ(climbed.textPrevLevel->text, "3");
+  // The bar of 4 to 6 wins runs from 4 to 7, and the fourth win has filled its first step.
+  EXPECT_FLOAT_EQ(climbed.slider->minValue, 4);
+  EXPECT_FLOAT_EQ(climbed.slider->maxValue, 7);
+  EXPECT_FLOAT_EQ(climbed.slider->Value(), 5);
+  EXPECT_FLOAT_EQ(opened.slider->NormalizedValue(), 1);
+  EXPECT_FLOAT_EQ(ahead.slider->NormalizedValue(), 0);
+  EXPECT_THAT(
+      std::vector({opened.animBird->IsActiveSelf(), climbed.animBird->IsActiveSelf(), ahead.animBird->IsActiveSelf()}),
+      ElementsAre(false, true, false));
+}
+
+TEST_F(StreakLadder, TheLadderScrollsByMilestoneAndTheBirdRestsAtTheFootOfItsStretch) {
+  BootAt(7);
+  struct Case {
+    int wins;
+    float scrollbar;
+    int stepOfBird;
+  };
+  for (const Case& at : {Case{2, 0, 3}, Case{12, 0.5f, 15}, Case{27, 1, 26}}) {
+    SCOPED_TRACE(at.wins);
+    OpenLadderAt(at.wins);
+    Frames(6);
+    const Node& ladder = UI().GetPopup<PopupStreakLadder>().GetNode();
+    EXPECT_NEAR(1 - ladder.GetInChildren<ScrollView>()->NormalizedPosition(), at.scrollbar, 1e-3);
+    for (const ItemStreak* step : Scenes::FindAll<ItemStreak>())
+      if (step->levelStreak == at.stepOfBird)
+        EXPECT_NEAR(ladder.Find("animTuby")->WorldPosition().y, step->lstProgress.front()->GetNode().WorldPosition().y,
+                    0.5);
+    TapWhenReady("btnClose");
+  }
 }
 
 TEST_F(StreakLadder, TheLastChestIsPaidOnceWheneverTheRunEnds) {
@@ -121,7 +175,7 @@ TEST_F(StreakLadder, AChestShowsWhatItHoldsOneAtATimeAndTheHelpTellsTheRules) {
   Wait(1);
   const auto tapChest = [&](int milestone) {
     for (ItemStreak* step : Scenes::FindAll<ItemStreak>())
-      if (step->Milestone().StreakMilestone == milestone) {
+      if (step->levelStreak == milestone) {
         const Vec2 pixel = Screen::ToPixel(step->GetNode().Find("btnChest")->WorldRect().Centre());
         PointerDown(pixel);
         PointerUp(pixel);
@@ -130,6 +184,8 @@ TEST_F(StreakLadder, AChestShowsWhatItHoldsOneAtATimeAndTheHelpTellsTheRules) {
   };
   tapChest(6);
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"x200", "15m"}));
+  for (const ItemStreak* step : Scenes::FindAll<ItemStreak>())
+    EXPECT_EQ(step->m_GridReward->spacing, step->levelStreak >= 15 ? 20 : 10) << "four rewards take two rows";
   tapChest(3);
   EXPECT_THAT(Texts(), Contains("x100"));
   EXPECT_THAT(Texts(), Not(Contains("15m"))) << "one chest's content at a time";

@@ -1,118 +1,127 @@
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
 
+#include "core/base/Pool.h"
 #include "engine/tween/Motion.h"
-#include "kit/Buttons.h"
-#include "kit/Icons.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
-#include "liveops/rewards/RewardGoods.h"
+#include "liveops/balloon_streak/ladder/PopupStreakLadder.h"
+#include "services/hub/ServicesController.h"
 
 namespace Vorn {
 namespace {
 
-/// Each reward's picture over its amount, side by side, `size` apart.
-void AddRewardRow(Node& parent, const std::vector<Reward>& rewards, float size) {
-  float x = -size * static_cast<float>(std::ssize(rewards) - 1) / 2;
-  for (const Reward& reward : rewards) {
-    Node& entry = parent.AddChild("Reward", At({x, 0}, Vec2(size)));
-    AddImage(entry, "Icon", At({0, size * 0.2f}, Vec2(size * 0.8f)), RewardGoods::IconOf(reward.typeReward));
-    AddLabel(entry, "valueReward", At({0, -size * 0.42f}, {size, size * 0.45f}), RewardGoods::Quantity(reward),
-             kit::Amount(size * 0.32f));
-    x += size;
-  }
-}
+constexpr int FewRewards = 3, GridColumns = 3;
+constexpr float RewardSize = 100;
 
 float StepSeconds() { return BalloonStreak().streakLadderConfig.time1ProgressAnim; }
+ClaimBonusRewardPanel& ClaimPanel() { return Pool::Find<PopupStreakLadder>()->ClaimPanel(); }
 
-void PaintIsland(Painter& painter, const Rect& rect) {
-  const auto space = painter.Fit(rect, {360, 180});
-  painter.Polygon({{-160, 40}, {-80, -70}, {-20, -55}, {20, -90}, {100, -60}, {160, 40}},
-                  {Hex(0xD08A4B), Hex(0x94562B)}, kit::Bronze.edge, 5);
-  painter.Line({-148, 52}, {148, 52}, 70, kit::Green.lip);
-  painter.Line({-148, 60}, {148, 60}, 48, kit::Green.top);
+/// The content panel for so many rewards: one row of up to three, then a second row.
+Vec2 RewardPanelSize(int rewards) {
+  const int columns = std::clamp(rewards, 1, GridColumns);
+  return {40 + RewardSize * static_cast<float>(columns), rewards > FewRewards ? 320.f : 180.f};
 }
 
 }  // namespace
 
 void ProgressStreak::EnableProgress(bool active, bool haveAnim, float delay) {
-  Tweens::Kill(GetNode());
-  SetActive(active);
-  GetNode().scale = Vec3(haveAnim ? 0 : 1);
-  if (haveAnim) Tweens::Scale(*this, 1, StepSeconds()).SetEase(Ease::OutBack).SetDelay(delay);
+  Tweens::Kill(*image);
+  image->SetActive(active);
+  image->scale = Vec3(haveAnim ? 0 : 1);
+  if (haveAnim) Tweens::Scale(*image, 1, StepSeconds()).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
-void ItemStreak::Build(int index, Action onActiveDetailsChest) {
-  const StreakLadderConfig& config = BalloonStreak().streakLadderConfig;
-  m_Milestone = config.listRewardByStreak.at(index);
-  m_PreviousCount = config.CountAt(index - 1);
-  Node& root = GetNode();
-  root.Place(At({0, HeightOf(m_Milestone.StreakMilestone)}, {}, Anchor::Bottom));
-  for (int wins = m_PreviousCount; wins < m_Milestone.StreakMilestone; ++wins) {
-    const float y = HeightOf(wins) + MarkHeight / 2 - root.position.y;
-    Node& slot = AddImage(root, "Slot", At({0, y}, {54, MarkHeight - 10}), Solid(kit::Blue.lip, 16));
-    m_LstProgress.push_back(&AddImage(slot, "Mark", Stretch(), Solid({kit::Gold.top, kit::Gold.bottom}, 16))
-                                 .GetNode()
-                                 .Add<ProgressStreak>());
+const RewardByStreak* ItemStreak::Milestone() const {
+  return BalloonStreak().streakLadderConfig.GetRewardsByLevelStreak(levelStreak);
+}
+
+void ItemStreak::Init(int levelStreak_, int amoutStreak, Action onActiveDetailsChest_) {
+  levelStreak = levelStreak_;
+  amountStreak = amoutStreak;
+  onActiveDetailsChest = std::move(onActiveDetailsChest_);
+  for (int mark = 0; mark < amountStreak; ++mark) {
+    Node& slot = prefabProgress.Instantiate(*progressHolder);
+    slot.position.y = HeightOf(levelStreak - amountStreak + mark) + MarkHeight / 2 - GetNode().position.y;
+    lstProgress.push_back(slot.Get<ProgressStreak>());
   }
-  m_Stop = &AddImage(root, "Stop", At({}, {128, 128}), {});
-  AddLabel(*m_Stop, "txtStreak", Stretch(14, 20, 14, 8), std::to_string(m_Milestone.StreakMilestone),
-           kit::Outlined(64));
-
-  const float side = index % 2 == 0 ? 1 : -1;
-  m_Glow = &AddImage(root, "Glow", At({side * 270, 60}, {400, 400}), kit::Sunburst(kit::Gold.top)).GetNode();
-  AddImage(root, "Island", At({side * 315, -110}, {380, 190}), PaintIsland);
-  m_Tree = &AddImage(root, "Tree", At({side * 430, 40}, {170, 170}), {});
-  SetTree(index % 2);
-  Button& btnChest = root.AddChild("btnChest", At({side * 270, 35}, {200, 190})).Add<Button>();
-  m_Chest = &AddImage(btnChest, "Chest", Stretch(), {});
-  m_IconDone = &AddImage(btnChest, "iconDone", At({-20, -30}, {64, 64}, Anchor::TopRight), kit::Ticked()).GetNode();
-
-  const std::vector<Reward>& rewards = m_Milestone.Rewards.listReward;
-  const Vec2 size{40 + 100 * static_cast<float>(rewards.size()), 180};
-  m_DetailReward =
-      &AddImage(root, "detailReward", At({-side * (80 + size.x / 2), 0}, size), kit::Card(kit::Cream)).GetNode();
-  m_GridReward = &m_DetailReward->AddChild("m_GridReward", At({0, 8}, {}));
+  UpdateData(BalloonStreak().Count() >= levelStreak);
   SetToggleRewardShow(false);
-  SetEvent(&btnChest, [this, onActiveDetailsChest] {
-    const bool wasShown = m_DetailReward->IsActiveSelf();
-    if (!wasShown) onActiveDetailsChest();
+  SetEvent(btnChest, [this] {
+    const bool wasShown = detailReward->IsActiveSelf();
+    if (!wasShown && onActiveDetailsChest) onActiveDetailsChest();
     SetToggleRewardShow(!wasShown);
   });
+  UpdateChest();
 }
 
 void ItemStreak::UpdateData(bool finished) {
-  m_Stop->sprite = kit::Face(finished ? kit::Green : kit::Blue, 64);
+  objFinished->SetActive(finished);
+  objNotFinish->SetActive(!finished);
+  for (Label* label : lstTxtStreak) label->text = std::to_string(levelStreak);
   UpdateReward();
   UpdateChest();
-  int wins = m_PreviousCount;
-  for (ProgressStreak* mark : m_LstProgress) mark->EnableProgress(++wins <= BalloonStreak().Count(), false);
-}
-
-void ItemStreak::UpdateReward() {
-  m_GridReward->DestroyChildren();
-  AddRewardRow(*m_GridReward, m_Milestone.Rewards.listReward, 100);
+  const int firstWin = levelStreak - amountStreak, count = BalloonStreak().Count();
+  for (int mark = 0; mark < std::ssize(lstProgress); ++mark)
+    lstProgress[mark]->EnableProgress(firstWin + mark < count, false);
 }
 
 void ItemStreak::UpdateChest() {
-  const bool isOpened = BalloonStreak().isCollectedRewardStreak(m_Milestone.StreakMilestone);
-  m_Chest->sprite = m_Milestone.ChestPicture(isOpened);
-  m_IconDone->SetActive(isOpened);
+  iconDone->SetActive(false);
+  const RewardByStreak* milestone = Milestone();
+  if (!milestone) return;
+  const bool isOpened = BalloonStreak().isCollectedRewardStreak(levelStreak);
+  m_Chest->sprite = milestone->ChestPicture(isOpened);
+  iconDone->SetActive(isOpened);
   m_Glow->SetActive(!isOpened);
+}
+
+void ItemStreak::UpdateReward() {
+  const RewardByStreak* milestone = Milestone();
+  objReward->SetActive(milestone != nullptr);
+  if (!milestone) return;
+  const std::vector<Reward>& rewards = milestone->Rewards.listReward;
+  for (ItemReward* view : m_ItemRewards) {
+    const auto reward = std::ranges::find(rewards, view->Kind(), &Reward::typeReward);
+    view->GetNode().SetActive(reward != rewards.end());
+    if (reward != rewards.end()) view->SetDataReward(reward->rewardAmount);
+  }
+  const int count = static_cast<int>(rewards.size());
+  m_ImgBgReward->sprite = count <= 1 ? m_Reward1 : count <= FewRewards ? m_Reward3 : m_Reward5;
+  m_ImgBgReward->GetNode().sizeDelta = RewardPanelSize(count);
+  m_GridReward->spacing = count < 4 ? 10 : 20;
 }
 
 void ItemStreak::UpdateProgress(bool active, bool haveAnim) {
   float delay = 0;
-  for (ProgressStreak* mark : m_LstProgress) {
+  for (ProgressStreak* mark : lstProgress) {
     mark->EnableProgress(active, haveAnim, delay);
-    delay += StepSeconds();
+    if (haveAnim) delay += StepSeconds();
   }
 }
 
-void ItemStreak::AddRewardChest(ClaimBonusRewardPanel& claimPanel) const {
-  BalloonStreak().AddLevelStreakCollected(m_Milestone.StreakMilestone);
-  claimPanel.SetupRewardPanel(m_Milestone.Rewards.listReward, {}, true);
+float ItemStreak::GetTimeDelay() const { return static_cast<float>(lstProgress.size()) - StepSeconds(); }
+
+void ItemStreak::AddRewardChest() {
+  const RewardByStreak* milestone = Milestone();
+  if (!milestone) return;
+  BalloonStreak().AddLevelStreakCollected(levelStreak);
+  ClaimPanel().SetupRewardPanel(milestone->Rewards.listReward, {}, true);
 }
 
-float ItemStreak::GetTimeDelay() const { return static_cast<float>(m_LstProgress.size()) - StepSeconds(); }
+void ItemStreak::OpenChest() {
+  const RewardByStreak* milestone = Milestone();
+  if (!milestone) return;
+  UpdateChest();
+  ClaimBonusRewardPanel& panel = ClaimPanel();
+  panel.GetNode().SetActive(true);
+  // Claiming runs this once more, when the claim is spent: the chest pays once.
+  panel.SetupRewardPanel(milestone->Rewards.listReward, Guard([&panel] { panel.OnClaimReward(); }), true);
+  panel.ShowingRewardPanel(ChestSkin(milestone->ChestModel));
+  Services().SaveData();
+}
+
+void ItemStreak::SetTree(int treeId) {
+  for (int tree = 0; tree < std::ssize(m_ListTree); ++tree) m_ListTree[tree]->SetActive(tree == treeId);
+}
 
 }  // namespace Vorn

@@ -1,8 +1,9 @@
 #include "liveops/balloon_streak/ladder/PopupStreakLadder.h"
 
 #include "core/events/EventRx.h"
-#include "core/player/DataController.h"
+#include "engine/Time.h"
 #include "engine/tween/Motion.h"
+#include "engine/ui/Canvas.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
@@ -10,20 +11,30 @@
 namespace Vorn {
 namespace {
 
-constexpr float ClimbDelay = 0.2f, SecondsToOpenPerWin = 0.5f;
+constexpr float ScrollDelay = 0.2f, SecondsToOpenPerWin = 0.5f;
+constexpr int SettleFrames = 4;
+/// The bird rises this far over the top step as it climbs there, in world units.
+constexpr float TopLift = 1.5f;
 
 const StreakLadderConfig& Ladder() { return BalloonStreak().streakLadderConfig; }
-int WinsOfStep(int index) { return Ladder().CountAt(index) - Ladder().CountAt(index - 1); }
-float ClimbSeconds(int index) { return static_cast<float>(WinsOfStep(index)) * Ladder().time1ProgressAnim; }
-int WinsOnLadder() { return std::min(BalloonStreak().Count(), Ladder().lstLevelHaveReward.back()); }
+int Wins() { return BalloonStreak().Count(); }
+/// Of the last milestone that the wins reach; -1 for none.
+int IndexReached() { return Ladder().IndexReached(Wins()); }
 
 }  // namespace
 
 void PopupStreakLadder::Awake() {
   BasePopup::Awake();
+  for (int index = 0; index < std::ssize(m_LstItemStreak); ++index) {
+    ItemStreak& step = *m_LstItemStreak[index];
+    step.Init(Ladder().CountAt(index), Ladder().CountAt(index) - Ladder().CountAt(index - 1),
+              [this] { DeactiveAllDetailsChest(); });
+    step.SetTree(index % 2);
+  }
   onHide.Connect(*this, [this] { DeactiveAllDetailsChest(); });
   OnEvent(*this, EventList::RESET_UI_BUTTON_BALLOON, [this] {
-    if (IsShow() && btnClose->interactable) Refresh();
+    if (IsShow() && btnClose->interactable)
+      for (ItemStreak* step : m_LstItemStreak) step->UpdateData(Wins() >= step->levelStreak);
   });
 }
 
@@ -31,58 +42,84 @@ void PopupStreakLadder::Show() {
   if (IsShow()) return;
   BasePopup::Show();
   m_TimeBalloonStreak->LoadTimeRemaining();
-  SetClimbing(false);
-  Refresh();
-  if (BalloonStreak().IsHaveRewardNotCollect())
-    StartRoutine(ClimbAndOpen(Ladder().IndexReached(BalloonStreak().Count())));
+  for (ItemStreak* step : m_LstItemStreak) step->UpdateData(Wins() >= step->levelStreak);
+  const int indexCurrent = IndexReached();
+  const bool isChestWaiting = BalloonStreak().IsHaveRewardNotCollect();
+  ScrollToCurrentWinStreak(isChestWaiting);
+  btnClose->interactable = !isChestWaiting;
+  // A few frames for the ladder to settle before the bird takes its place.
+  Tweens::DelayedCall(GetNode(), SettleFrames * Time::Delta(), [this, isChestWaiting, indexCurrent] {
+    if (isChestWaiting) return ClaimSequence(indexCurrent);
+    PlaceBirdAt(m_LstItemStreak.at(indexCollectCurrent())->lstProgress.front()->GetNode().WorldPosition().y);
+  });
 }
 
-void PopupStreakLadder::Refresh() {
-  for (ItemStreak* step : m_LstItemStreak)
-    step->UpdateData(BalloonStreak().Count() >= step->Milestone().StreakMilestone);
-  m_AnimTuby->position.y = ItemStreak::HeightOf(WinsOnLadder());
-  ScrollToCurrentWinStreak(false);
+void PopupStreakLadder::ClaimSequence(int indexCurrent) {
+  ItemStreak& step = *m_LstItemStreak.at(indexCurrent);
+  m_AnimTuby->SetWorldPosition(positionMoveBird(false));
+  AnimUp();
+  step.AddRewardChest();
+  Tweens::DelayedCall(GetNode(), static_cast<float>(step.amountStreak) * SecondsToOpenPerWin, [this, &step] {
+    step.OpenChest();
+    m_AnimTuby->SetWorldPosition(positionMoveBird(false));
+    if (Wins() >= Ladder().lstLevelHaveReward.back()) BalloonStreak().ResetStreakLadder();
+    btnClose->interactable = true;
+  });
 }
 
-void PopupStreakLadder::SetClimbing(bool isClimbing) { btnClose->interactable = m_BtnTut->interactable = !isClimbing; }
+void PopupStreakLadder::SetScrollbar(float value) { m_Scroll->SetNormalizedPosition(1 - value); }
 
-float PopupStreakLadder::ScrollPositionOf(int wins) {
-  const float lowest = m_Scroll->MaxPosition();
-  return std::clamp(lowest - ItemStreak::HeightOf(wins) + m_Scroll->ViewLength() * 0.4f, 0.f, lowest);
+void PopupStreakLadder::PlaceBirdAt(float y) {
+  Vec3 position = m_AnimTuby->WorldPosition();
+  position.y = y;
+  m_AnimTuby->SetWorldPosition(position);
 }
 
 void PopupStreakLadder::ScrollToCurrentWinStreak(bool haveAnim) {
-  const int index = Ladder().IndexReached(WinsOnLadder());
-  const float target = ScrollPositionOf(WinsOnLadder());
-  if (!haveAnim || index < 0) return m_Scroll->SetPosition(target);
-  m_Scroll->SetPosition(ScrollPositionOf(Ladder().CountAt(index - 1)));
-  m_Scroll->ScrollTo(target, ClimbSeconds(index) + ClimbDelay, Ease::Linear);
+  if (Wins() <= 2) return SetScrollbar(0);
+  const int index = IndexReached();
+  const float steps = static_cast<float>(Ladder().numTotalStreak());
+  const float from = static_cast<float>(index) / steps, target = static_cast<float>(index + 1) / steps;
+  SetScrollbar(haveAnim ? from : target);
+  const int reached = Ladder().CountAt(index);
+  const float climb = reached == 3 ? 4 : static_cast<float>(Wins() - Ladder().CountAt(index - 1) + 1);
+  m_ScrollTween.Kill();
+  m_ScrollTween = Tweens::Value(*m_Scroll, from, target, haveAnim ? climb * Ladder().time1ProgressAnim : 0,
+                                [this](float value) { SetScrollbar(value); })
+                      .SetEase(Ease::Linear)
+                      .SetDelay(haveAnim ? ScrollDelay : 0);
 }
 
-Routine PopupStreakLadder::ClimbAndOpen(int index) {
+int PopupStreakLadder::indexCollectCurrent() const {
+  const int last = static_cast<int>(m_LstItemStreak.size()) - 1;
+  for (int index = Ladder().numTotalStreak() - 1; index >= 0; --index)
+    if (Wins() >= Ladder().CountAt(index)) return std::min(index + 1, last);
+  return 0;
+}
+
+Vec3 PopupStreakLadder::positionMoveBird(bool isHaveAnim) const {
+  const int step = indexCollectCurrent(), last = static_cast<int>(m_LstItemStreak.size()) - 1;
+  Vec3 position = m_AnimTuby->WorldPosition();
+  const std::vector<ProgressStreak*>& marks = m_LstItemStreak.at(std::max(step - 1, 0))->lstProgress;
+  if (step < last) {
+    position.y = marks.front()->GetNode().WorldPosition().y;
+  } else {
+    position.y = marks.back()->GetNode().WorldPosition().y;
+    if (isHaveAnim) position.y += TopLift * WorldCanvas::UnitsPerWorldUnit;
+  }
+  return position;
+}
+
+void PopupStreakLadder::AnimUp() {
+  const int index = IndexReached();
+  if (index < 0) return;
   ItemStreak& step = *m_LstItemStreak.at(index);
-  SetClimbing(true);
-  ScrollToCurrentWinStreak(true);
-  AnimUp(index);
-  step.AddRewardChest(*m_ClaimPanel);
-  co_await Seconds(WinsOfStep(index) * SecondsToOpenPerWin);
-  OpenChest(step);
-  if (&step == m_LstItemStreak.back()) BalloonStreak().ResetStreakLadder();
-  Data().SaveData();
-  SetClimbing(false);
-}
-
-void PopupStreakLadder::AnimUp(int index) {
-  m_LstItemStreak.at(index)->UpdateProgress(true, true);
-  m_AnimTuby->position.y = ItemStreak::HeightOf(Ladder().CountAt(index - 1));
-  Tweens::MoveAxis(*m_AnimTuby, 1, ItemStreak::HeightOf(Ladder().CountAt(index)), ClimbSeconds(index))
-      .SetEase(Ease::Linear);
-}
-
-void PopupStreakLadder::OpenChest(ItemStreak& step) {
-  step.UpdateChest();
-  m_ClaimPanel->SetupRewardPanel(step.Milestone().Rewards.listReward, [this] { Refresh(); }, true);
-  m_ClaimPanel->ShowingRewardPanel(ChestSkin(step.Milestone().ChestModel));
+  step.UpdateProgress(false, false);
+  step.UpdateProgress(true, true);
+  const float shortening = indexCollectCurrent() >= std::ssize(m_LstItemStreak) - 1 ? Ladder().time1ProgressAnim : 0;
+  // Along the ladder, which may be scrolling meanwhile.
+  const Vec3 target = glm::inverse(m_AnimTuby->Parent()->WorldMatrix()) * glm::vec4(positionMoveBird(true), 1);
+  Tweens::MoveLocal(*m_AnimTuby, target, std::max(step.GetTimeDelay() - shortening, 0.f)).SetEase(Ease::Linear);
 }
 
 void PopupStreakLadder::DeactiveAllDetailsChest() {

@@ -67,7 +67,7 @@ void PopupStreakLadder::BuildLadder(Node& content) {
   // From the top down, so that a milestone's number lies over the marks above it.
   m_LstItemStreak.resize(config.listRewardByStreak.size());
   for (int index = config.numTotalStreak() - 1; index >= 0; --index)
-    m_LstItemStreak[index] = &content.Instantiate<ItemStreak>(index, [this] { DeactiveAllDetailsChest(); });
+    m_LstItemStreak[index] = &content.Instantiate<ItemStreak>(index);
 
   m_AnimTuby = &content.AddChild("animTuby", At({130, foot}, {}, Anchor::Bottom));
   Node& perch = AddImage(*m_AnimTuby, "Cloud", At({0, -40}, {150, 80}), kit::Cloud());
