@@ -3,6 +3,7 @@
 #include "host/sandbox/SandboxStore.h"
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/store/IInAppPurchaseService.h"
+#include "monetization/store/IapStoreModule.h"
 #include "monetization/store/InAppPurchaseController.h"
 #include "platform/Preferences.h"
 
@@ -98,6 +99,7 @@ TEST_F(Delivery, DyingAtTheDialogCostsNothingAndDyingAfterPayingLosesNothing) {
   Crash();
   EXPECT_EQ(Count(), before + 1000);
   EXPECT_TRUE(HasLogged("PurchaseProductResult com.pelto.game.gold_1000 , true , true")) << "notices call it a restore";
+  EXPECT_TRUE(dynamic_cast<const IapStoreModule&>(Services().IAP()).isHaveProductRestore);
   EXPECT_EQ(Services().GetEventCount("iap_debug_success_2"), 0);
 }
 

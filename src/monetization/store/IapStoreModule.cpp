@@ -76,6 +76,7 @@ void IapStoreModule::OnReceiptChecked(const StoreProduct& product, bool isRestor
   const bool isRestore = !std::exchange(m_IsPurchasing, false);
   Log::Info("{} purchase : {}", isRestore ? "restore pending" : "success product", id);
   if (!isRestore) SafeInvoke(m_Analytics.logSuccess2, id);
+  isHaveProductRestore |= isRestore;
 
   if (isRestored) {
     RestoreProductResult(id, true);
@@ -129,13 +130,13 @@ void IapStoreModule::Present(const std::string& productId, bool isRestore) {
 }
 
 void IapStoreModule::RestorePurchase(std::function<void(bool)> onRestoreDone) {
+  isHaveProductRestore = false;
   if (!m_IsInitialized) {
     Log::Info("RestorePurchases FAIL. Not initialized.");
     return onRestoreDone(false);
   }
   const RuntimePlatform platform = ThisDevice().platform;
   if (platform == RuntimePlatform::Android) {
-    bool isHaveProductRestore = false;
     for (const StoreProduct& product : Host().store->Products()) {
       const bool isRestorable = product.HasReceipt() && !IsProductPurchased(product.Id());
       RestoreProductResult(product.Id(), isRestorable);

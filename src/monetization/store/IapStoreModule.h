@@ -18,6 +18,8 @@ struct DeliveredPurchases {
 class IapStoreModule : public Object, public IInAppPurchaseService {
  public:
   static constexpr const char* STATIC_TEST = "staticTest";
+  /// Since the last restore began, a restore or a purchase that this run did not start has delivered something.
+  bool isHaveProductRestore = false;
   /// A verification server's answer, as the store's older reports had it.
   struct VerifyResult {
     int status = 0;
