@@ -111,6 +111,21 @@ TEST_F(ObstacleTest, AHammeredLayerBoxKeepsAnInnerTrayThatIsNotFull) {
   ExpectWonOnce();
 }
 
+TEST_F(ObstacleTest, AKeyWhoseLockIsOpenTakesNoBlowAndTheTrayIsFilled) {
+  const KeyLockInfo key{true, 1, Green};
+  AddBlock({1, 1}, {Red, Blue}, {.isLayerBox = true, .keyLockInfo = key});
+  AddDoor({0, 1}, {{Blue, 4}});
+  AddDoor({0, 3}, {{Red, 4}}).keyLockInfo = key;
+  Play();
+  Deliver({{1, 1}, {0, 1}});
+  ASSERT_EQ(Board().Doors()[1]->State(), DoorState::Open) << "by the inner tray's key";
+  const int hammers = Count(ResourceType::Hammer);
+  Smash({0, 1});
+  EXPECT_THAT(QueueOf(1), IsEmpty());
+  EXPECT_EQ(Count(ResourceType::Hammer), hammers);
+  ExpectWonOnce();
+}
+
 TEST_F(ObstacleTest, AFullTrayIsNoTargetForTheHammer) {
   AddBlock({1, 0}, {Red});
   AddSpareBlock();

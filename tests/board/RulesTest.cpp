@@ -64,9 +64,19 @@ TEST(BoardRules, ALevelThatCannotBePlayedIsRefusedWithItsCause) {
       {"overlaps", [](LevelSO& level) { level.blocks.push_back(level.blocks[0]); }},
       {"leaves the board", [](LevelSO& level) { level.blocks[0].shapeType = ShapeTypes::Three; }},
       {"2 colours", [](LevelSO& level) { level.blocks[0].colors = {B}; }},
-      {"time", [](LevelSO& level) { level.time = 0; }}};
+      {"time", [](LevelSO& level) { level.time = 0; }},
+      {"blocks[0].special.keyLockInfo: no door has a lock of id 4",
+       [](LevelSO& level) { level.blocks[0].special.keyLockInfo.id = 4; }},
+      {"blocks[1].special.keyLockInfo: blocks[0] has a key of id 3 already",
+       [](LevelSO& level) {
+         level.blocks.push_back({.position = {1, 0}, .colors = {R}, .special = level.blocks[0].special});
+       }},
+      {"doors[1].keyLockInfo: doors[0] has a lock of id 3 already",
+       [](LevelSO& level) { level.doors.push_back(level.doors[0]); }}};
   for (const auto& [cause, spoil] : faults) {
     LevelSO level = LevelPlay::SimpleLevel();
+    level.blocks[0].special.keyLockInfo = level.doors[0].keyLockInfo = {true, 3, R};
+    ValidateLevel(level, 1);
     spoil(level);
     EXPECT_THAT([&] { ValidateLevel(level, 1); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(cause)));
   }

@@ -1,5 +1,6 @@
 #include "board/InGamePlayGroup.h"
 #include "board/blocks/BlockObject.h"
+#include "board/doors/DoorObject.h"
 #include "board/grid/GridManager.h"
 #include "board/obstacles/CapObject.h"
 #include "board/obstacles/ConnectObject.h"
@@ -36,7 +37,8 @@ bool BlockObject::OnBreakSpecial() {
     InGame()->gridManager->OnUseHammerHelper(*m_LayerBlock);
   else if (visual->boomObject)
     visual->StopBoomExplode();
-  else if (visual->keyObj)
+  else if (std::ranges::any_of(InGame()->gridManager->Doors(),
+                               [this](const DoorObject* door) { return door->IsOpenedBy(*this); }))
     NotifyBlock(EventList::InGame::CheckKeyLockByHammer, *this);
   else
     return false;

@@ -122,11 +122,14 @@ void DoorObject::SetLockInfo() {
   if (lock.isActive) m_LockObj->SetColor(lock.color);
 }
 
+bool DoorObject::IsOpenedBy(const BlockObject& block) const {
+  return m_State == DoorState::Close && !m_IsUnlocking && block.visual->keyObj &&
+         block.specialInfo.keyLockInfo.id == m_DoorData.keyLockInfo.id;
+}
+
 void DoorObject::CheckUnlockByKey(BlockObject& block) {
+  if (!IsOpenedBy(block)) return;
   KeyObject* key = block.visual->keyObj;
-  if (m_State != DoorState::Close || m_IsUnlocking || !key ||
-      block.specialInfo.keyLockInfo.id != m_DoorData.keyLockInfo.id)
-    return;
   m_IsUnlocking = true;
   block.visual->RemoveKey();
   key->GetNode().SetParent(*this);

@@ -37,6 +37,8 @@ class DoorObject : public GameBehaviour {
   DoorState State() const { return m_State; }
   int IceCount() const { return m_IceCount; }
   bool CanPour() const { return m_State == DoorState::Open && m_IceCount <= 0; }
+  /// Still locked, by a lock that the key which the block shows fits.
+  bool IsOpenedBy(const BlockObject& block) const;
   const std::vector<Ref<LineObject>>& LineObjects() const { return m_LineObjects; }
 
   /// Front first.

@@ -35,7 +35,7 @@ class Validator {
       Require(isFree, "blocks[{}] overlaps blocks[{}] at [{}, {}]", index, holder->second, cell.x, cell.y);
     }
     colors.insert(block.colors.begin(), block.colors.end());
-    Note(block.special.keyLockInfo);
+    Note(block.special.keyLockInfo, "blocks", index, ".special", "a key", m_Keys);
   }
 
   void Check(const Door& door, int index) {
@@ -48,7 +48,13 @@ class Validator {
       Require(run.quantity <= LongestRun, "doors[{}] has a run of {} cups", index, run.quantity);
       colors.insert(run.color);
     }
-    Note(door.keyLockInfo);
+    Note(door.keyLockInfo, "doors", index, "", "a lock", m_Locks);
+  }
+
+  /// Each key opens one lock, and each lock has one key at most.
+  void CheckKeysHaveLocks() const {
+    for (const auto& [id, block] : m_Keys)
+      Require(m_Locks.contains(id), "blocks[{}].special.keyLockInfo: no door has a lock of id {}", block, id);
   }
 
   std::set<Colors> colors;
@@ -58,22 +64,33 @@ class Validator {
     return cell.x >= 0 && cell.x < std::ssize(m_States) && cell.y >= 0 && cell.y < std::ssize(m_States[cell.x]) &&
            m_States[cell.x][cell.y] != GridState::None;
   }
-  void Note(const KeyLockInfo& info) {
-    if (info.isActive) colors.insert(info.color);
+  void Note(const KeyLockInfo& info, std::string_view list, int index, std::string_view within, std::string_view what,
+            std::map<int, int>& holders) {
+    if (!info.isActive) return;
+    colors.insert(info.color);
+    const auto [holder, isFirst] = holders.try_emplace(info.id, index);
+    Require(isFirst, "{}[{}]{}.keyLockInfo: {}[{}] has {} of id {} already", list, index, within, list, holder->second,
+            what, info.id);
   }
 
   std::vector<std::vector<GridState>> m_States;
   std::map<std::pair<int, int>, int> m_Holders;
+  std::map<int, int> m_Keys, m_Locks;  ///< by id, the index of the block or door
 };
 }  // namespace
 
 void ValidateLevel(const LevelSO& level, std::size_t materialCount) {
   Require(level.time > 0, "time must be above 0");
+  ValidateBoard(level, materialCount);
+}
+
+void ValidateBoard(const LevelData& level, std::size_t materialCount) {
   Require(IsInRange({level.grid.row, level.grid.col}, LargestSide) && level.grid.row * level.grid.col > 0,
           "grid must have 1 to {} rows and columns", LargestSide);
   Validator validator(level.grid);
   for (int index = 0; const Block& block : level.blocks) validator.Check(block, index++);
   for (int index = 0; const Door& door : level.doors) validator.Check(door, index++);
+  validator.CheckKeysHaveLocks();
   Require(validator.colors.size() <= materialCount, "the level has {} colours, and there are {} materials",
           validator.colors.size(), materialCount);
 }
