@@ -53,10 +53,12 @@ void InGamePlayGroup::OnClickHammerButton() {
   gameState = gameState == GameState::Playing ? GameState::UsingHelper : GameState::Playing;
 }
 
-void InGamePlayGroup::OnHammerComplete() {
-  gameState = GameState::Playing;
-  Locator::Game::ScreenInGame()->OnUseHammerComplete();
+void InGamePlayGroup::OnHammerSwing() {
+  CancelUseHammer();
+  Locator::Game::ScreenInGame()->ShowHammerPanel(false);
 }
+
+void InGamePlayGroup::OnHammerComplete() { Locator::Game::ScreenInGame()->OnUseHammerComplete(); }
 
 void InGamePlayGroup::ShuffleListMaterials() {
   const std::size_t count = Config().gameplayConfig.blockMaterials.size();

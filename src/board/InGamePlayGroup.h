@@ -31,6 +31,9 @@ class InGamePlayGroup : public GameBehaviour, public IGroup {
 
   void OnClickHammerButton();
   void CancelUseHammer() { gameState = GameState::Playing; }
+  /// A block was pressed: the hammer swings at it, and the next press drags again.
+  void OnHammerSwing();
+  /// Its blow has landed; only now is the hammer paid.
   void OnHammerComplete();
 
   // A colour gets the next free material when the level first asks for it.

@@ -126,6 +126,24 @@ TEST_F(ObstacleTest, AKeyWhoseLockIsOpenTakesNoBlowAndTheTrayIsFilled) {
   ExpectWonOnce();
 }
 
+TEST_F(ObstacleTest, AHammerIsPaidOnlyWhenItsBlowLands) {
+  AddBlock({1, 0}, {Red});
+  AddSpareBlock();
+  AddDoor({0, 0}, {{Red, 4}});
+  Play();
+  Wallet().SetResource(ResourceType::Hammer, 0);
+  Smash({1, 0}, 0);
+  Drag({{1, 0}, {0, 0}});
+  Tap("btnHammer");
+  EXPECT_TRUE(IsShowing("PopupAddHelper")) << "the one hammer is in the air";
+  Wait(2.5);
+  Tap("btnClose");
+  Wait(1);
+  EXPECT_EQ(Count(ResourceType::Hammer), 1) << "its tray was filled during the swing";
+  Smash({2, 4});
+  EXPECT_EQ(Count(ResourceType::Hammer), 1);
+}
+
 TEST_F(ObstacleTest, AFullTrayIsNoTargetForTheHammer) {
   AddBlock({1, 0}, {Red});
   AddSpareBlock();

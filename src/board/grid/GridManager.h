@@ -29,6 +29,8 @@ class GridManager : public GameBehaviour {
   const std::vector<Ref<DoorObject>>& Doors() const { return m_Doors; }
   bool IsInAction() const { return m_RunningPours > 0; }
   void OnUseHammerHelper(BlockObject& block);
+  /// Hammers whose blow has yet to land, and which are therefore not paid yet.
+  int SwingingHammers() const { return m_SwingingHammers; }
 
   // Each gives null where there is no cell.
   GridTile* GetGridTile(Cell cell) const;
@@ -79,7 +81,8 @@ class GridManager : public GameBehaviour {
   Routine CheckWin();
 
   Routine SwingHammer(Ref<BlockObject> block);
-  void Break(BlockObject& block);
+  /// False when the blow finds nothing to break.
+  bool Break(BlockObject& block);
   void BreakNormalBlock(BlockObject& block);
 
   std::vector<Ref<GridTile>> m_Grid;  ///< row by row
@@ -87,7 +90,7 @@ class GridManager : public GameBehaviour {
   std::vector<Ref<DoorObject>> m_Doors;
   std::vector<int> m_ListSplitRow;
   Ref<Node> m_TilesGridParent, m_BlocksParent, m_DoorsParent;
-  int m_RunningPours = 0;
+  int m_RunningPours = 0, m_SwingingHammers = 0;
   bool m_IsCleared = false, m_HasEnded = false;
 };
 

@@ -29,7 +29,7 @@ void GridManager::ClearLevel() {
   m_BlockObjects.clear();
   m_Doors.clear();
   m_ListSplitRow.clear();
-  rows = columns = m_RunningPours = 0;
+  rows = columns = m_RunningPours = m_SwingingHammers = 0;
   m_IsCleared = m_HasEnded = false;
 }
 

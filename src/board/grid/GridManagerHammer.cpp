@@ -21,15 +21,20 @@ Routine GridManager::SwingHammer(Ref<BlockObject> block) {
   Config()
       .gameplayConfig.prefabHammer.Instantiate(*m_BlocksParent)
       .SetWorldPosition(block->visual->ReferencePoint() - Vec3(0, 0, Hammer::Reach));
-  InGame()->OnHammerComplete();
+  InGame()->OnHammerSwing();
+  ++m_SwingingHammers;
   co_await Seconds(Hammer::SwingSeconds);
+  --m_SwingingHammers;
+  if (!block || !Break(*block)) co_return;
   PlayLightEffect(block->visual->ReferencePoint(), 1);
-  Break(*block);
+  InGame()->OnHammerComplete();
 }
 
-void GridManager::Break(BlockObject& block) {
-  // A pour may have filled it during the swing.
-  if (!block.IsFull() && !block.OnBreakSpecial()) BreakNormalBlock(block);
+bool GridManager::Break(BlockObject& block) {
+  // A pour may have filled it during the swing, and then it is flying off.
+  if (block.IsFull()) return false;
+  if (!block.OnBreakSpecial()) BreakNormalBlock(block);
+  return true;
 }
 
 void GridManager::BreakNormalBlock(BlockObject& block) {

@@ -1,5 +1,7 @@
 #include "board/ui/ButtonHelper.h"
 
+#include "board/InGamePlayGroup.h"
+#include "board/grid/GridManager.h"
 #include "board/ui/PopupAddHelper.h"
 #include "board/ui/ScreenInGame.h"
 #include "core/base/Locator.h"
@@ -72,7 +74,9 @@ void ButtonHelper::Update() {
 void ButtonHelper::OnClick() {
   const ScreenInGame& screen = *Locator::Game::ScreenInGame();
   if (screen.IsOver() || (helperType == ResourceType::Freeze && screen.FreezeTimer() > 0)) return;
-  if (Wallet().IsEnoughResource(helperType, 1))
+  // A hammer in the air is spent already, though not yet paid.
+  const int unpaid = helperType == ResourceType::Hammer ? InGame()->gridManager->SwingingHammers() : 0;
+  if (Wallet().IsEnoughResource(helperType, 1 + unpaid))
     UseHelper();
   else
     UI().GetPopup<PopupAddHelper>().Show(helperType);

@@ -188,7 +188,6 @@ void ScreenInGame::ShowHammerPanel(bool isShown) {
 }
 
 void ScreenInGame::OnUseHammerComplete() {
-  ShowHammerPanel(false);
   Services().PushEvent(TrackingEvent::UseItem("hammer", Wallet().GetResourceCount(ResourceType::Hammer)));
   Wallet().AddResource(ResourceType::Hammer, -1);
 }

@@ -41,6 +41,8 @@ class ScreenInGame : public ScreenUI {
   TimeUpType GetTimeUpType() const { return m_TimeUpType; }
   int LoseCount() const { return m_LoseCount; }
 
+  void ShowHammerPanel(bool isShown);
+  /// Pays for a hammer whose blow has landed.
   void OnUseHammerComplete();
   void ShowTutorial(std::string text);
   void HideTutorial() { m_PanelTutorial->SetActive(false); }
@@ -52,7 +54,6 @@ class ScreenInGame : public ScreenUI {
 
   void UpdateLevelText(int level);
   void CheckHardLevel(int level);
-  void ShowHammerPanel(bool isShown);
   void FollowBanner(bool isWanted);
 
   void SetTimeState(TimeInGameState state);
