@@ -64,6 +64,20 @@ TEST_F(ScreenInGameTest, TwoBombsInOneFrameAreOneTimeUpAndAContinueGivesThemTime
   EXPECT_TRUE(IsShowing("PopupTimeUp"));
 }
 
+TEST_F(ScreenInGameTest, ATrayLetGoAsTheTimeRanOutPoursAfterAContinue) {
+  Play();
+  Wallet().SetResource(ResourceType::Gold, 10000);
+  StartClock();
+  Press({2, 1});
+  Move({0, 1});
+  WaitForScreen("PopupTimeUp", 6);
+  Release();
+  Wait(1);
+  EXPECT_EQ(QueueOf(0).size(), 4);
+  Tap("btnContinue");
+  ExpectWonOnce();
+}
+
 TEST_F(ScreenInGameTest, ClosingTheTimeUpLosesAndALateClearCannotWinAfterwards) {
   Play();
   StartClock();

@@ -20,6 +20,8 @@ void GridManager::Awake() {
   });
   for (const auto ending : {EventList::GamePlay::LEVEL_WIN, EventList::GamePlay::LEVEL_LOSE})
     OnEvent(*this, ending, [this] { m_HasEnded = true; });
+  // A tray let go just as the clock stopped was not poured.
+  OnEvent(*this, EventList::GamePlay::LEVEL_CONTINUE, [this] { CheckArchiveDoor(); });
 }
 
 void GridManager::Run(Routine routine) { Routines::Start(*m_BlocksParent, std::move(routine)); }
