@@ -184,6 +184,54 @@ TEST_F(LevelEditorTest, QueuesGrowAndShrinkAndANewBorderGivesTheirCupsBack) {
   EXPECT_FALSE(CanTap("btnStone"));
 }
 
+TEST_F(LevelEditorTest, ASaveThatTheGameWouldRefuseIsRefusedWithItsCause) {
+  Fill("inputLevel", "7");
+  Tap("m_saveMap");
+  EXPECT_TRUE(HasLogged("Not saved: grid must have 1 to"));
+  NewBoard("3", "2");
+  Place(ShapeTypes::One, {1, 0});
+  Tap("m_setBorder");
+  Tap("btnDoorColors0");
+  Click(DoorOver({0, 0}), "Left Alt", 2);
+  Click({0, 0}, "Left Shift");
+  Tap("m_saveMap");
+  EXPECT_THAT(Texts(), Contains("Not saved:\ndoors[0] is not on a cell of the board"));
+  EXPECT_FALSE(exists(options.data / "Assets"));
+}
+
+TEST_F(LevelEditorTest, ModifiersLeaveACellUnderATrayAsItIs) {
+  NewBoard("2", "1");
+  Place(ShapeTypes::One, {0, 0});
+  // Beside the tray, on its cell.
+  for (const char* key : {"Left Shift", "Left Alt"}) Click({0.47f, 0}, key);
+  EXPECT_THAT(Rows(), ElementsAre("2,1"));
+  Place(ShapeTypes::One, {0, 0});
+  EXPECT_EQ(Editor().Blocks.size(), 1u);
+}
+
+TEST_F(LevelEditorTest, TheSecondColourModeEndsWithItsPanelItsTrayAndTheBoard) {
+  const auto choose = [&](Vec2 cell) {
+    Click(cell);
+    Tap("btnColor");
+    EXPECT_TRUE(Editor().IsChoosingLayerColor());
+  };
+  NewBoard("3", "1");
+  Place(ShapeTypes::One, {0, 0});
+  choose({0, 0});
+  Click({0, 0});
+  EXPECT_FALSE(Editor().IsChoosingLayerColor()) << "its panel has closed";
+  Tap("btnChangeColors1");
+  EXPECT_THAT(Editor().Blocks.at(0)->listColor, ElementsAre(First));
+  choose({0, 0});
+  Tap("btnDestroy");
+  EXPECT_FALSE(Editor().IsChoosingLayerColor()) << "its tray is gone";
+  Place(ShapeTypes::One, {0, 1});
+  choose({0, 1});
+  Tap("m_initMap");
+  EXPECT_FALSE(Editor().IsChoosingLayerColor()) << "the board is new";
+  EXPECT_THAT(Texts(), Not(Contains("Pick the second colour from the Trays row")));
+}
+
 TEST_F(LevelEditorTest, TheMiddleButtonMovesTheViewUntilItIsReset) {
   const auto origin = [] { return glm::round(Editor().mainCamera->ToPixel({})); };
   const Vec2 before = origin();

@@ -48,6 +48,8 @@ void BlockEditorCanvas::SetBlockObject(BlockObject& block) {
 }
 
 void BlockEditorCanvas::SetOpen(bool isOpen) {
+  // The second colour is chosen for the block whose panel is open.
+  if (!isOpen && m_PanelEdit->IsActiveSelf()) LevelEditorController::Instance()->SetLayerColorMode(false);
   m_PanelEdit->SetActive(isOpen);
   m_BlockObject->visual->SetHighlight(isOpen);
 }
@@ -65,6 +67,7 @@ void BlockEditorCanvas::OnClickColor() {
 }
 
 void BlockEditorCanvas::OnClickDestroy() {
+  OffPanelEdit();
   LevelEditorController& editor = *LevelEditorController::Instance();
   editor.RemoveBlock(*m_BlockObject);
   for (const auto [color, slots] : LevelEditorHelper::SlotShares(*m_BlockObject)) editor.UpdateColors(color, -slots);

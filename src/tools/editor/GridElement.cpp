@@ -52,6 +52,8 @@ void GridElement::SetBorder(DoorEditor& border, Direction direction) {
 }
 
 void GridElement::OnPointerDown(const PointerEvent&) {
+  // A tray's cells stay as they are until it is deleted.
+  if (editorCurrentBlock) return;
   if (LevelEditorHelper::IsShiftHeld())
     SetState(GridState::None);
   else if (LevelEditorHelper::IsAltHeld())

@@ -31,6 +31,7 @@ void LevelEditorController::ClearBoard() {
   ClearBorders();
   while (!Blocks.empty()) RemoveBlock(*Blocks.back());
   parentBlocksInBoard->DestroyChildren();
+  SetLayerColorMode(false);
   m_ListColors.clear();
   ui->UpdateSelectedDoorColor();
 }
@@ -120,9 +121,9 @@ void LevelEditorController::SetCurrentDoorColor(Colors color) {
   ui->UpdateSelectedDoorColor();
 }
 
-void LevelEditorController::ToggleLayerColorMode() {
-  m_IsChoosingLayerColor = !m_IsChoosingLayerColor;
-  ui->ToggleLayerColorMode(m_IsChoosingLayerColor);
+void LevelEditorController::SetLayerColorMode(bool isOn) {
+  m_IsChoosingLayerColor = isOn;
+  ui->ToggleLayerColorMode(isOn);
 }
 
 LevelData LevelEditorController::CollectLevel() const {

@@ -58,7 +58,8 @@ class LevelEditorController : public Singleton<LevelEditorController> {
   void SetCurrentDoorColor(Colors color);
   /// The next colour pressed goes to the open panel's block, as its second.
   bool IsChoosingLayerColor() const { return m_IsChoosingLayerColor; }
-  void ToggleLayerColorMode();
+  void ToggleLayerColorMode() { SetLayerColorMode(!m_IsChoosingLayerColor); }
+  void SetLayerColorMode(bool isOn);
 
   /// Its doors have no conveyors yet.
   LevelData CollectLevel() const;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/level/DoorPaths.h"
+#include "board/level/LevelFiles.h"
+#include "core/config/GameConfig.h"
 #include "engine/base/Files.h"
 #include "engine/json/Content.h"
 #include "engine/tween/Tweens.h"
@@ -34,6 +36,12 @@ void SetUpMap::SaveMap() {
   if (!number) return Report(LogType::Error, "Not saved: the level number is not in a correct format");
   LevelData level = Editor().CollectLevel();
   DoorPaths::Scatter(level.doors);
+  try {
+    // The time is set by hand afterwards.
+    ValidateBoard(level, Config().gameplayConfig.blockMaterials.size());
+  } catch (const JsonError& error) {
+    return Report(LogType::Error, std::string("Not saved:\n") + error.what());
+  }
   const std::string path = LevelEditorController::LevelPath(*number);
   if (!LevelEditorController::SaveLevel(*number, level)) return Report(LogType::Error, "Cannot write\n" + path);
   Report(LogType::Log, "Saved\n" + path);
@@ -75,7 +83,7 @@ void SetUpMap::OnClickColor(Colors color) {
     Editor().palette->SetColor(color, m_CurrentDirection);
   } else if (BlockEditorCanvas* panel = Editor().ChoosingBlockCanvas) {
     panel->SetMoreColor(color);
-    Editor().ToggleLayerColorMode();
+    Editor().SetLayerColorMode(false);
   }
 }
 
