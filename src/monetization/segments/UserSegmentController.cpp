@@ -78,7 +78,8 @@ bool UserSegmentController::IsStarterPackActive() const {
 std::optional<std::string_view> UserSegmentController::GetSegmentOffer() const {
   if (IsStarterPackActive()) return SegmentOfferMapping::StarterPack;
   if (!Game().isUserSegment || m_Data->pendingActive > 0 || !m_Data->isActiveSegment) return std::nullopt;
-  const Offer* offer = SegmentOfferMapping::Find(&Offer::segment, UserSegmentInfo{Status(), Value()});
+  // A spent one-time offer gives way to the next in the list that is not.
+  const Offer* offer = SegmentOfferMapping::Find(&Offer::name, SegmentOfferMapping::GetOfferName({Status(), Value()}));
   while (offer->isOneTime && m_Data->HasBought(offer->name)) ++offer;
   return offer->name;
 }
