@@ -107,6 +107,23 @@ TEST_F(ScreenInGameTest, AHelperIsBoughtWhileTheClockStandsStill) {
   EXPECT_TRUE(Hud().IsFreeze());
 }
 
+TEST_F(ScreenInGameTest, WhatAHelperAndAContinueCostOutlivesAKill) {
+  Play();
+  Wallet().SetResource(ResourceType::Freeze, 0);
+  Wallet().SetResource(ResourceType::Gold, 5000);
+  StartClock();
+  Tap("btnFreeze");
+  WaitForScreen("PopupAddHelper");
+  Tap("btnBuy");
+  WaitForScreen("PopupTimeUp", 25);
+  Tap("btnContinue");
+  Wait(1);
+  Kill();
+  Boot();
+  EXPECT_EQ(Count(ResourceType::Gold), 5000 - 300 - 900);
+  EXPECT_EQ(Count(ResourceType::Freeze), 1);
+}
+
 TEST_F(ScreenInGameTest, LeavingBeforeTheFirstDropCostsNoLifeAndMakesNone) {
   Boot();
   Wallet().SetResource(ResourceType::Live, 1);

@@ -91,6 +91,22 @@ TEST_F(LevelEnd, PressesWhileAnAdIsPendingPayOnlyOnce) {
   }
 }
 
+TEST_F(LevelEnd, TheGoldOfAWinOutlivesAKillAtHome) {
+  for (const auto& [button, pay] : {std::pair{"btnNext", 40}, {"btnGetX2", 80}}) {
+    BootWithAnInterstitialDue();
+    const int before = Gold();
+    ShowWinOf(8);
+    Tap(button);
+    Sandbox::SitThroughAd(*this);
+    WaitForHome();
+    Kill();
+    Boot();
+    EXPECT_EQ(Gold() - before, pay) << button;
+    Kill();
+    std::filesystem::remove_all(options.data);
+  }
+}
+
 TEST_F(LevelEnd, PressesWhileARetryIsPendingStartOnlyOneLevel) {
   BootWithAnInterstitialDue();
   const int &starts = CountOf(EventList::GamePlay::NEW_GAME), &homecomings = CountOf(EventList::GamePlay::GO_HOME);

@@ -3,6 +3,7 @@
 #include "home/popups/PopupConfirm.h"
 #include "home/popups/PopupHard.h"
 #include "home/popups/PopupNewItem.h"
+#include "support/fixtures/Sandbox.h"
 
 namespace Vorn {
 namespace {
@@ -34,6 +35,26 @@ TEST_F(Popups, ARefillWithoutTheGoldOpensTheShopAndSpendsNothing) {
   Tap("m_BtnRefill");
   EXPECT_EQ(Gold(), 0);
   EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(Popups, LivesBoughtWithGoldOrAnAdOutliveAKill) {
+  for (const char* button : {"m_BtnRefill", "m_BtnWatchAd"}) {
+    options.player = R"({"hybridData": {"DictResource": {"Gold": 2000, "Live": 0}, "timeRefillLeft": 600}})";
+    Boot();
+    Sandbox::WaitForAdsLoaded(*this);
+    Open("m_BtnPlay", "PopupMoreLive");
+    Tap(button);
+    if (Sandbox::IsAdShowing()) Sandbox::SitThroughAd(*this);
+    Wait(2);
+    const int gold = Gold(), lives = Lives();
+    ASSERT_GT(lives, 0) << button;
+    Kill();
+    Boot();
+    EXPECT_EQ(Gold(), gold) << button;
+    EXPECT_EQ(Lives(), lives) << button;
+    Kill();
+    std::filesystem::remove_all(options.data);
+  }
 }
 
 TEST_F(Popups, TheLivesPopupClosesByItselfWhenTheLastLifeComesBack) {

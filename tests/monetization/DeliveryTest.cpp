@@ -56,9 +56,10 @@ struct Delivery : ShopTest {
   bool sharesFuse = true;
 };
 
-TEST_F(Delivery, GoodsArriveOnceWhicheverWriteIsTheLastBeforeTheProcessDies) {
-  const std::pair<const char*, int> packs[]{{"gold_1000", 1000}, {"no_ads_bundle", 5000}, {"starterpack", 2000}};
-  for (const auto& [name, gold] : packs) {
+TEST_F(Delivery, GoodsArriveAndCountOnceWhicheverWriteIsTheLastBeforeTheProcessDies) {
+  const std::tuple<const char*, int, float> packs[]{
+      {"gold_1000", 1000, 1.99f}, {"no_ads_bundle", 5000, 11.99f}, {"starterpack", 2000, 1.99f}};
+  for (const auto& [name, gold, price] : packs) {
     int writes = 0;
     for (bool wasCutShort = true; wasCutShort; ++writes) {
       SCOPED_TRACE(fmt::format("{}, {} writes", name, writes));
@@ -77,6 +78,10 @@ TEST_F(Delivery, GoodsArriveOnceWhicheverWriteIsTheLastBeforeTheProcessDies) {
         EXPECT_EQ(PlayerData().buyTimes, 1);
         EXPECT_EQ(PlayerData().IsNoAds(), gold == 5000);
         EXPECT_EQ(UserSegmentController::Instance()->Record().HasBought("starter_pack"), gold == 2000);
+        EXPECT_FLOAT_EQ(UserSegmentController::Instance()->GetPayInfo(), price) << "the segment counts it once";
+        for (const std::string& event : {InAppPurchaseController::CustomIapAdjustName(Product(name)),
+                                         std::string("iap_debug_success_1"), std::string("buy_success")})
+          EXPECT_EQ(Services().GetEventCount(event), 1) << event;
         EXPECT_FALSE(IsAnythingPending());
       }
       Kill();
@@ -130,29 +135,53 @@ TEST_F(Delivery, ThePackArrivesAfterItsSceneHasGone) {
   EXPECT_EQ(Count(), before + 5000);
 }
 
-TEST_F(Delivery, APaymentWaitsForItsGrantAndAGrantThatSavesIsNotRepeated) {
-  options.content["store.json"] = [] {
-    auto catalogue = *ReadFile(DesktopDevice("", false).Info().resourcesPath / "store.json");
-    return ReplaceAll(catalogue, R"("products": [)", R"("products": [{"Id": "com.pelto.game.extra", "Price": 1},)");
-  }();
+TEST_F(Delivery, AProductWithoutAGrantIsNeverReportedBought) {
+  BootAt(3);
+  bool isAdded = false;
+  Services().IAP().AddProducts({{"extra", "extra", "Extra", IapType::Consume, 1}}, [&] { isAdded = true; }, {});
+  WaitUntil([&] { return isAdded; });
+  std::vector<bool> successes;
+  Object listener;
+  EventController::AddObserver(EventList::Service::PURCHASE_RESULT, listener, [&](const EventData& result) {
+    successes.push_back(std::any_cast<bool>(result.at(1)));
+  });
+  InAppPurchaseController::Purchase("extra");
+  Sandbox::ConfirmPurchase(*this);
+  EXPECT_THAT(successes, ElementsAre(false));
+  EXPECT_FALSE(IsShowing("ScreenLoadingIAP"));
+  EXPECT_FALSE(Services().IAP().IsProductPurchased("extra"));
+  EXPECT_EQ(UserSegmentController::Instance()->GetPayInfo(), 0);
+  EXPECT_TRUE(IsAnythingPending());
+}
+
+TEST_F(Delivery, AGrantThatFailsLeavesNothingAndTheNextStartDeliversItWhole) {
   BootAt(3);
   const int before = Count();
-  BeginPurchase("extra");
-  Sandbox::ConfirmPurchase(*this);
-  EXPECT_TRUE(IsAnythingPending());
-  Quit();
+  BeginPurchase("gold_1000");
+  Tap("sandboxBuy");
+  Kill();
 
-  for (const bool diesInTheGrant : {true, false, false}) {
+  enum class Grant { Throws, DiesInItsSave, Works };
+  for (const Grant grant : {Grant::Throws, Grant::DiesInItsSave, Grant::Works, Grant::Works}) {
+    SCOPED_TRACE(static_cast<int>(grant));
     Launch();
     WaitUntil([] { return Pool::Find<GameConfig>() != nullptr; });
-    Services().IAP().SetProductGrant(Product("extra"), [&](bool) {
-      Wallet().AddResource(ResourceType::Gold, 7);
+    Services().IAP().SetProductGrant(Product("gold_1000"), [&](bool) {
+      Wallet().AddResource(ResourceType::Gold, 1000);
+      ++PlayerData().buyTimes;
+      UserSegmentController::Instance()->OnPurchasedOffer("starter_pack");
       Data().SaveData();
-      if (diesInTheGrant) diskFuse.writesLeft = 0;
+      if (grant == Grant::Throws) throw std::runtime_error("the grant broke");
+      if (grant == Grant::DiesInItsSave) diskFuse.writesLeft = 0;
     });
     WaitUntil([] { return Services().IAP().IsInitialized(); });
-    EXPECT_EQ(Count(), before + 7);
-    EXPECT_EQ(IsAnythingPending(), diesInTheGrant);
+    const bool isDelivered = grant != Grant::Throws;
+    EXPECT_EQ(Count(), before + (isDelivered ? 1000 : 0));
+    EXPECT_EQ(PlayerData().buyTimes, isDelivered ? 1 : 0);
+    EXPECT_EQ(UserSegmentController::Instance()->Record().HasBought("starter_pack"), isDelivered);
+    EXPECT_EQ(Services().IAP().IsProductPurchased(Product("gold_1000")), isDelivered);
+    EXPECT_EQ(IsAnythingPending(), grant != Grant::Works);
+    Wait(1);
     Kill();
   }
 }

@@ -1,5 +1,6 @@
 #include "ShopTest.h"
 #include "engine/base/Files.h"
+#include "host/DesktopDevice.h"
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/shop/PurchasePopups.h"
 #include "monetization/store/IInAppPurchaseService.h"
@@ -60,31 +61,41 @@ TEST_F(Purchase, NoAdsIsCancelledBoughtAndRestoredAfterAReinstall) {
   EXPECT_TRUE(PlayerData().IsNoAds());
 }
 
-TEST_F(Purchase, ARestoreGivesTheStarterPackAgainButNoOtherGoods) {
-  BootAt(12);
-  TapAndWait("btnOffer");
-  Sandbox::TapPack(*this, Product("starterpack"));
-  Sandbox::CancelPurchase(*this);
-  EXPECT_FALSE(PlayerData().isBoughtStarterPack);
-  Sandbox::Buy(*this, Product("starterpack"));
-  EXPECT_FALSE(IsShowing("PopupBaseUserSegment"));
-  ClosePopups();
-  EXPECT_FALSE(CanTap("btnOffer"));
-  OpenShop();
-  for (const char* name : {"no_ads_bundle", "gold_1000"}) {
-    Sandbox::Buy(*this, Product(name));
+TEST_F(Purchase, ARestoreGivesTheStarterPackAgainOncePerInstallButNoOtherGoods) {
+  for (const RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::Ios}) {
+    SCOPED_TRACE(EnumName(platform));
+    options.configure = [platform](Platform&, DeviceInfo& device) { device.platform = platform; };
+    BootAt(12);
+    TapAndWait("btnOffer");
+    Sandbox::TapPack(*this, Product("starterpack"));
+    Sandbox::CancelPurchase(*this);
+    EXPECT_FALSE(PlayerData().isBoughtStarterPack);
+    Sandbox::Buy(*this, Product("starterpack"));
+    EXPECT_FALSE(IsShowing("PopupBaseUserSegment"));
     ClosePopups();
-  }
+    EXPECT_FALSE(CanTap("btnOffer"));
+    OpenShop();
+    for (const char* name : {"no_ads_bundle", "gold_1000"}) {
+      Sandbox::Buy(*this, Product(name));
+      ClosePopups();
+    }
 
-  WipeGameData();
-  Boot();
-  const int gold = Count();
-  TapRestore();
-  EXPECT_EQ(Count(), gold + 2000);
-  EXPECT_TRUE(PlayerData().isBoughtStarterPack && PlayerData().IsNoAds());
-  Wait(2.5);
-  TapAndWait("m_BtnRestore");
-  EXPECT_EQ(Count(), gold + 2000);
+    WipeGameData();
+    Boot();
+    const int gold = Count();
+    TapRestore();
+    EXPECT_EQ(Count(), gold + 2000);
+    EXPECT_TRUE(PlayerData().isBoughtStarterPack && PlayerData().IsNoAds());
+    for (int again = 0; again < 2; ++again) {
+      Wait(2.5);
+      TapAndWait("m_BtnRestore");
+    }
+    EXPECT_EQ(Count(), gold + 2000);
+    EXPECT_EQ(PlayerData().buyTimes, 1);
+    EXPECT_EQ(Services().GetEventCount("buy_success"), 1);
+    Kill();
+    std::filesystem::remove_all(options.data);
+  }
 }
 
 TEST_F(Purchase, ARestoreThatFindsNothingSaysSoForTwoSeconds) {
@@ -171,6 +182,14 @@ TEST_F(Purchase, BadContentIsRefusedByName) {
     EXPECT_THAT([this] { Boot(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     Kill();
   }
+
+  options.content = {{"store.json", [] {
+                        auto catalogue = *ReadFile(DesktopDevice("", false).Info().resourcesPath / "store.json");
+                        return ReplaceAll(catalogue, R"("products": [)",
+                                          R"("products": [{"Id": "com.pelto.game.extra", "Price": 1},)");
+                      }()}};
+  EXPECT_THAT([this] { Boot(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("store.json: com.pelto.game.extra is no pack")));
 }
 
 }  // namespace

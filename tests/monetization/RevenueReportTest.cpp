@@ -70,17 +70,37 @@ TEST_F(RevenueReport, NoOtherReplyCountsAndNoneHoldsUpTheGoods) {
   EXPECT_TRUE(HasLogged("Invalid json response") && HasLogged("Login FAIL"));
 }
 
-TEST_F(RevenueReport, APaymentLeftFromAnEarlierRunIsNotReported) {
+TEST_F(RevenueReport, APaymentLeftFromAnEarlierRunIsReportedOnce) {
+  // Its confirmations are lost, so it sends every payment again at every start.
+  struct ForgetfulStore : SandboxStore {
+    using SandboxStore::SandboxStore;
+    void ConfirmPurchase(const std::string&) override {}
+  };
   const LoopbackServer server(R"({"statusCode": 200})");
   options.content["store.json"] = nlohmann::json{{"IapAdjustVerifyUrl", server.Url()}}.dump();
+  options.configure = [](Platform& platform, DeviceInfo& device) {
+    platform.store = std::make_shared<ForgetfulStore>(device.dataPath / "sandbox/store.json");
+  };
   BootAt(3);
   BeginPurchase();
   Tap("sandboxBuy");
   Kill();
   Boot();
   EXPECT_EQ(PlayerData().buyTimes, 1);
-  BuyReportingTo(server);
-  EXPECT_EQ(server.Requests().size(), 1U);
+  WaitForNetwork([] { return Verified() == 1; });
+
+  Kill();
+  Boot();
+  InAppPurchaseController::Purchase(Product("gold_5000"));
+  Sandbox::ConfirmPurchase(*this);
+  WaitForNetwork([&] { return server.Requests().size() >= 2; });
+  int polls = 0;
+  WaitForNetwork([&] { return ++polls > 40; });  // time for a third to arrive, if there were one
+  std::vector<std::string> reported;
+  for (const auto& request : server.Requests())
+    reported.push_back(nlohmann::json::parse(request.body)["receipt"]["productId"]);
+  EXPECT_THAT(reported, testing::UnorderedElementsAre(Product("gold_1000"), Product("gold_5000")));
+  EXPECT_EQ(PlayerData().buyTimes, 2);
 }
 
 TEST_F(RevenueReport, AnUnreadableReceiptStillEndsThePurchase) {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "app/scenes/GameScenes.h"
 #include "board/TutorialController.h"
 #include "board/look/BoardTemplates.h"
+#include "core/base/Pool.h"
 #include "core/config/GameConfig.h"
 #include "core/events/EventController.h"
 #include "core/events/ModuleController.h"
@@ -25,7 +28,9 @@
 #include "monetization/ads/AdsController.h"
 #include "monetization/consent/ConsentController.h"
 #include "monetization/segments/UserSegmentController.h"
+#include "monetization/shop/ShopConfig.h"
 #include "monetization/store/InAppPurchaseController.h"
+#include "monetization/store/StoreSettings.h"
 #include "services/ab_test/ABTestController.h"
 #include "services/hub/ServicesController.h"
 #include "services/notifications/NotificationController.h"
@@ -60,6 +65,16 @@ void AddInterface(Node& scene) {
   root.Instantiate<ToastGroup>();
 }
 
+/// A product that nothing grants could be paid for and never delivered.
+void CheckEveryProductHasAGrant(const MasterPassController& pass, const PiggyBankController& piggyBank) {
+  const MasterPassConstants& passes = pass.Constants();
+  std::set<std::string> granted{passes.normalBundleId, passes.ultimateBundleId, piggyBank.Config().bundleId};
+  for (const PackConfig& pack : Pool::Get<ShopConfig>().packs) granted.insert(pack.bundleId);
+  for (const IapProduct& product : Pool::Get<StoreSettings>().IapConfig.products)
+    if (!granted.contains(product.Id))
+      throw JsonError("store.json: " + product.Id + " is no pack of shop.json, nor the season pass or the piggy bank");
+}
+
 /// They wake, start and hear events in this order. Whatever loads a record sits here, where the consent gate holds it.
 void AddControllers(Node& scene) {
   const auto config = std::make_shared<GameConfig>(LoadContent<GameConfig>("game.json"));
@@ -79,8 +94,8 @@ void AddControllers(Node& scene) {
   Place<InAppPurchaseController>(hub);
   Place<RestorePurchaseController>(hub);
   Place<UserSegmentController>(hub);
-  hub.Instantiate<MasterPassController>();
-  hub.Instantiate<PiggyBankController>();
+  const auto& pass = hub.Instantiate<MasterPassController>();
+  CheckEveryProductHasAGrant(pass, hub.Instantiate<PiggyBankController>());
   hub.Instantiate<FakeLeaderboard::FakeLeaderboardController>();
   hub.Instantiate<BalloonStreakController>();
   hub.Instantiate<MagicStreakController>();

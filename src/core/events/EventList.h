@@ -39,6 +39,7 @@ inline constexpr Name MASTER_PASS_PURCHASED = "MasterPass.MASTER_PASS_PURCHASED"
 }  // namespace MasterPass
 
 namespace Service {
+/// Notified with the product id, isSuccess, isRestore and isPayment.
 inline constexpr Name PURCHASE_RESULT = "Service.PURCHASE_RESULT";
 inline constexpr Name BUY_NO_ADS_SUCCEED = "Service.BUY_NO_ADS_SUCCEED";
 inline constexpr Name RESTORE_PURCHASE = "Service.RESTORE_PURCHASE";

@@ -43,15 +43,27 @@ void DataController::BehaviourPauseApp(bool isPause) {
 }
 
 bool DataController::SaveAfter(const Action& changes) {
-  const bool wasHeld = std::exchange(m_IsSaveHeld, true);
+  const Action undo = KeepRecords();
+  const bool wasHeld = std::exchange(m_IsSaveHeld, true), wasNeeded = m_IsNeedSaveData;
   try {
     changes();
   } catch (...) {
+    undo();
+    m_IsNeedSaveData = wasNeeded;
     m_IsSaveHeld = wasHeld;
     throw;
   }
   m_IsSaveHeld = wasHeld;
   return SaveData();
+}
+
+Action DataController::KeepRecords() const {
+  std::vector<Action> undo{[player = PlayerData()] { PlayerData() = player; }, Services().KeepRecords()};
+  for (const auto& [key, record] : m_DictAutoSave) undo.push_back(record.keep());
+  return [undo = std::move(undo)] {
+    for (const Action& step : undo) step();
+    for (const auto& [type, count] : PlayerData().hybridData.DictResource) HybridData::RaiseUpdate(type);
+  };
 }
 
 bool DataController::SaveData() {
@@ -60,7 +72,7 @@ bool DataController::SaveData() {
   if (Game().isDebugReset) return false;
   PlayerData().SaveLastPlayTime();
   Store().SetObject(PLAYER_DATA_KEY, PlayerData());
-  for (const auto& [key, write] : m_DictAutoSave) write();
+  for (const auto& [key, record] : m_DictAutoSave) record.write();
   return Services().SaveData();
 }
 

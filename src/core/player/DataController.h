@@ -21,12 +21,15 @@ class DataController : public Controller<DataController>, public IEventPauseApp,
   /// The record is written with every save from now on.
   template <class T>
   void SetAutoSaveObject(const std::string& saveDataKey, std::shared_ptr<T> record) {
-    m_DictAutoSave[saveDataKey] = [saveDataKey, record] { Store().SetObject(saveDataKey, *record); };
+    m_DictAutoSave[saveDataKey] = {[saveDataKey, record] { Store().SetObject(saveDataKey, *record); },
+                                   [record] { return Action([record, kept = *record] { *record = kept; }); }};
   }
   /// Everything, now, in one transaction; false when nothing was written. SAVE_DATA asks for it at the frame's end.
   bool SaveData();
   /// Makes the changes and then saves. Saves asked for meanwhile are held back, so the disk never has half of them.
+  /// Changes that throw are undone instead: every record is put back as it was, and nothing is written.
   bool SaveAfter(const Action& changes);
+  bool IsSaveHeld() const { return m_IsSaveHeld; }
 
   void BehaviourAwake() override;
   void BehaviourStart() override;
@@ -39,7 +42,14 @@ class DataController : public Controller<DataController>, public IEventPauseApp,
   void LoadPlayer();
 
   std::shared_ptr<GameConfig> m_GameConfig;
-  std::map<std::string, Action> m_DictAutoSave;
+  /// What puts every record back as it is now.
+  Action KeepRecords() const;
+
+  struct AutoSave {
+    Action write;
+    std::function<Action()> keep;
+  };
+  std::map<std::string, AutoSave> m_DictAutoSave;
   bool m_IsNeedSaveData = false, m_IsSaveHeld = false;
 };
 

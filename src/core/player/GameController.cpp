@@ -71,10 +71,10 @@ void GameController::UpdateTimeLeftApplicationResume() {
   const std::int64_t lastSave = PlayerData().startTickPlayTime;
   const std::int64_t away =
       lastSave == 0 ? 0 : std::max<std::int64_t>(WholeSeconds(DateTime::Now() - DateTime(lastSave)), 0);
-  Wallet().AddResource(ResourceType::UnlimitedLive, -Saturated(away));
+  Wallet().AddByTime(ResourceType::UnlimitedLive, -Saturated(away));
 
   const auto refill = LifeRefill::After(away, Wallet().timeRefillLeft, HybridConfig().lifeConfig.timeRefill);
-  if (refill.lives > 0) Wallet().AddResource(ResourceType::Live, Saturated(refill.lives));
+  if (refill.lives > 0) Wallet().AddByTime(ResourceType::Live, Saturated(refill.lives));
   Wallet().timeRefillLeft = refill.timeRefillLeft;
   HybridData::RaiseUpdate(ResourceType::Live);
   m_IsUpdateTimeResume = false;
@@ -83,13 +83,13 @@ void GameController::UpdateTimeLeftApplicationResume() {
 void GameController::UpdateTimeLifePerSec() {
   if (m_IsUpdateTimeResume) return;
   if (PlayerData().IsUnLimitedLives()) {
-    Wallet().AddResource(ResourceType::UnlimitedLive, -1);
+    Wallet().AddByTime(ResourceType::UnlimitedLive, -1);
     HybridData::RaiseUpdate(ResourceType::UnlimitedLive);
   }
   if (!PlayerData().IsNotFullLives()) return;
   if (--Wallet().timeRefillLeft <= 0) {
     Wallet().timeRefillLeft = HybridConfig().lifeConfig.timeRefill;
-    Wallet().AddResource(ResourceType::Live, 1);
+    Wallet().AddByTime(ResourceType::Live, 1);
   }
   HybridData::RaiseUpdate(ResourceType::Live);
 }

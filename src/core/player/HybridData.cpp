@@ -24,11 +24,16 @@ void HybridData::RaiseUpdate(ResourceType resource) {
   EventController::RaiseEvent(EventList::GamePlay::UPDATE_RESOURCE_UI, {.p0 = resource});
 }
 
-void HybridData::AddResource(ResourceType resource, int value, const std::string& action, ItemFrom itemFrom) {
+void HybridData::AddWithinLimits(ResourceType resource, int value) {
   const auto [min, max] = m_DictResourceLimit[resource];
   const std::int64_t sum = std::int64_t{GetResourceCount(resource)} + value;
   SetResource(resource,
               static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(sum, min), max >= 1 ? max : INT_MAX)));
+}
+
+void HybridData::AddResource(ResourceType resource, int value, const std::string& action, ItemFrom itemFrom) {
+  AddWithinLimits(resource, value);
+  EventController::RaiseEvent(EventList::SAVE_DATA);
 
   auto* services = Controllers::Get<ServicesController>();
   if (!services) return;
@@ -46,6 +51,7 @@ void HybridData::SetResource(ResourceType resource, int value) {
 bool HybridData::TryUse(ResourceType resource, int amount) {
   if (!DictResource.contains(resource) || !IsEnoughResource(resource, amount)) return false;
   SetResource(resource, GetResourceCount(resource) - amount);
+  EventController::RaiseEvent(EventList::SAVE_DATA);
   return true;
 }
 

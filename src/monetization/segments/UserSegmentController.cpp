@@ -41,8 +41,9 @@ void UserSegmentController::BehaviourAwake() {
   EventController::AddObserver(EventList::GamePlay::ON_CHOOSE_TAB, *this, [this] { CheckUpdateUserSegment(); });
   EventController::AddObserver(EventList::GamePlay::NEW_GAME, *this, [this] { OnStartNewGame(); });
   EventController::AddObserver(EventList::Service::PURCHASE_RESULT, *this, [this](const EventData& result) {
-    const bool isSuccess = std::any_cast<bool>(result.at(1)), isRestore = std::any_cast<bool>(result.at(2));
-    if (isSuccess && !isRestore) PurchaseProductResult(std::any_cast<std::string>(result.at(0)));
+    // A payment left pending by an earlier run is a sale too, though its notice calls it a restore.
+    const bool isSuccess = std::any_cast<bool>(result.at(1)), isPayment = std::any_cast<bool>(result.at(3));
+    if (isSuccess && isPayment) PurchaseProductResult(std::any_cast<std::string>(result.at(0)));
   });
   AddCheat();
   CheatCode::Get().onCheatCodeOpen.Connect(*this, [this] { AddCheat(); });

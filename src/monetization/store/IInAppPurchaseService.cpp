@@ -25,9 +25,10 @@ void IInAppPurchaseService::Invoke(const Callbacks& callbacks, const std::string
   if (const auto found = callbacks.find(productId); found != callbacks.end()) ProductCallback{found->second}(isRestore);
 }
 
-void IInAppPurchaseService::Announce(const std::string& productId, bool isSuccess, bool isRestore) {
+void IInAppPurchaseService::Announce(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment) {
   if (isSuccess) m_DataService.SetBool(productId, true);
-  if (m_PurchaseResultAction) LogExceptions([&] { m_PurchaseResultAction(productId, isSuccess, isRestore); });
+  if (m_PurchaseResultAction)
+    LogExceptions([&] { m_PurchaseResultAction(productId, isSuccess, isRestore, isPayment); });
 }
 
 std::optional<LocalizePriceInfo> IInAppPurchaseService::GetLocalizePrice(const std::string& productId,
@@ -75,8 +76,8 @@ bool IInAppPurchaseService::IsProductCanFreeTrialSubscription(const std::string&
 
 void InAppPurchaseMock::PurchaseProduct(const std::string& productId) {
   if (!m_Grants.contains(productId) && !m_ReceiveProductActions.contains(productId)) return;
-  Announce(productId, true, false);
   Invoke(m_Grants, productId, false);
+  Announce(productId, true, false, true);
   Invoke(m_ReceiveProductActions, productId, false);
 }
 

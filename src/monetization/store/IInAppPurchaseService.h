@@ -10,7 +10,9 @@ namespace Vorn {
 /// callback of a view, if there is one, which only shows what has happened.
 class IInAppPurchaseService {
  public:
-  using ResultCallback = std::function<void(const std::string& productId, bool isSuccess, bool isRestore)>;
+  /// `isPayment` tells a sale, whether bought in this run or left pending by an earlier one, from a restore.
+  using ResultCallback =
+      std::function<void(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment)>;
   using ProductCallback = std::function<void(bool isRestore)>;
 
   explicit IInAppPurchaseService(IDataService& dataService) : m_DataService(dataService) {}
@@ -18,12 +20,13 @@ class IInAppPurchaseService {
 
   /// Says what a product gives. Call it from a controller's wake-up: a payment waits in the store until its product
   /// has a grant. The grant runs exactly once for each payment, with `isRestore` false, even if the app was closed in
-  /// between; every auto-saved record is saved after it. It runs with `isRestore` true when an owned product is
-  /// restored.
+  /// between; every auto-saved record is saved after it. A grant that throws leaves every record as it was, and its
+  /// payment waits for the next connect. It runs with `isRestore` true when an owned product is restored to an
+  /// install that does not have it yet.
   void SetProductGrant(const std::string& productId, ProductCallback grant);
   /// For the view that sells the product; Guard the callback. The latest registration wins.
   void SetReceiveProductCallback(const std::string& productId, ProductCallback callback);
-  /// Hears the end of every purchase, before the grant.
+  /// Hears the end of every purchase: a success once its grant has run, and in the same save.
   void SetPurchaseCallback(ResultCallback callback) { m_PurchaseResultAction = std::move(callback); }
   bool IsProductPurchased(const std::string& productId) const { return m_DataService.GetBool(productId); }
 
@@ -46,7 +49,7 @@ class IInAppPurchaseService {
   using Callbacks = std::map<std::string, ProductCallback>;
   static void Invoke(const Callbacks& callbacks, const std::string& productId, bool isRestore);
   /// Marks a product that was bought as owned, and tells the purchase callback.
-  void Announce(const std::string& productId, bool isSuccess, bool isRestore);
+  void Announce(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment);
 
   Callbacks m_Grants, m_ReceiveProductActions;
 

@@ -63,10 +63,21 @@ void IapStoreModule::PurchaseProduct(const std::string& productId) {
 }
 
 void IapStoreModule::ProcessPurchase(const StoreProduct& product, bool isRestored) {
+  const std::string& transactionId = product.transactionId;
+  if (!isRestored && m_Delivered->IsDelivered(transactionId)) return ConfirmDelivered(product);
   SafeInvoke(m_Analytics.logSuccess1, product.Id());
-  m_ReceiptVerify.CheckReceipt(product, m_IsPurchasing, Guard([this, product, isRestored](bool isValid) {
+  // A payment that an earlier run did not see to its end is still a sale, and is reported once.
+  const bool isSale = (m_IsPurchasing || !isRestored) && !m_Delivered->IsReported(transactionId);
+  if (isSale) m_Delivered->reportedIds.push_back(transactionId);
+  m_ReceiptVerify.CheckReceipt(product, isSale, Guard([this, product, isRestored](bool isValid) {
                                  OnReceiptChecked(product, isRestored, isValid);
                                }));
+}
+
+void IapStoreModule::ConfirmDelivered(const StoreProduct& product) {
+  // Its goods and its notices have been given already; what is left is to have them on disk, and to confirm.
+  Log::Info("Already delivered: {}", product.Id());
+  if (GameAccess::Data().SaveData()) Host().store->ConfirmPurchase(product.transactionId);
 }
 
 void IapStoreModule::OnReceiptChecked(const StoreProduct& product, bool isRestored, bool isValid) {
@@ -79,30 +90,38 @@ void IapStoreModule::OnReceiptChecked(const StoreProduct& product, bool isRestor
   isHaveProductRestore |= isRestore;
 
   if (isRestored) {
-    RestoreProductResult(id, true);
+    // As on every platform, a restore gives a product only to an install that does not have it yet.
+    RestoreProductResult(id, !IsProductPurchased(id));
     Host().store->ConfirmPurchase(product.transactionId);
   } else {
-    DeliverPayment(product, isRestore);
+    const auto isSaved =
+        Deliver(id, isRestore, true, [&] { m_Delivered->transactionIds.push_back(product.transactionId); });
+    if (isSaved.value_or(false)) Host().store->ConfirmPurchase(product.transactionId);
   }
   if (m_PurchaseVerifyAction) m_PurchaseVerifyAction(id, isValid);
 }
 
-void IapStoreModule::DeliverPayment(const StoreProduct& product, bool isRestore) {
-  const std::string& id = product.Id();
-  if (!m_Grants.contains(id) && id != STATIC_TEST) {
-    Log::Error("Nothing delivers {}; its payment stays pending", id);
-    return Report(id, true, isRestore);
+std::optional<bool> IapStoreModule::Deliver(const std::string& productId, bool isRestore, bool isPayment,
+                                            const Action& keep) {
+  if (!m_Grants.contains(productId) && productId != STATIC_TEST) {
+    Log::Error("Nothing grants {}, so it is not delivered", productId);
+    Report(productId, false, isRestore, false);
+    return std::nullopt;
   }
-  std::vector<std::string>& delivered = m_Delivered->transactionIds;
-  const bool isOwed = std::ranges::count(delivered, product.transactionId) == 0;
-  const bool isSaved = GameAccess::Data().SaveAfter([&] {
-    Report(id, true, isRestore);
-    if (!isOwed) return;
-    Invoke(m_Grants, id, false);
-    delivered.push_back(product.transactionId);
-  });
-  if (isSaved) Host().store->ConfirmPurchase(product.transactionId);
-  if (isOwed) Present(id, isRestore);
+  bool isSaved = false;
+  try {
+    isSaved = GameAccess::Data().SaveAfter([&] {
+      Invoke(m_Grants, productId, !isPayment);
+      if (keep) keep();
+      Report(productId, true, isRestore, isPayment);
+    });
+  } catch (const std::exception& error) {
+    Log::Error("The grant of {} failed, and nothing of it is kept: {}", productId, error.what());
+    Report(productId, false, isRestore, false);
+    return std::nullopt;
+  }
+  Present(productId, isRestore);
+  return isSaved;
 }
 
 void IapStoreModule::PurchaseProductResult(const std::string& productId, bool isSuccess) {
@@ -111,17 +130,15 @@ void IapStoreModule::PurchaseProductResult(const std::string& productId, bool is
 }
 
 void IapStoreModule::IapProductResult(const std::string& productId, bool isSuccess, bool isRestore) {
-  if (!isSuccess) return Report(productId, false, isRestore);
-  GameAccess::Data().SaveAfter([&] {
-    Report(productId, true, isRestore);
-    Invoke(m_Grants, productId, isRestore);
-  });
-  Present(productId, isRestore);
+  if (isSuccess)
+    Deliver(productId, isRestore, !isRestore, {});
+  else
+    Report(productId, false, isRestore, false);
 }
 
-void IapStoreModule::Report(const std::string& productId, bool isSuccess, bool isRestore) {
+void IapStoreModule::Report(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment) {
   Log::Warning("IapProductResult {} {} {}", productId, isSuccess, isRestore);
-  Announce(productId, isSuccess, isRestore);
+  Announce(productId, isSuccess, isRestore, isPayment);
 }
 
 void IapStoreModule::Present(const std::string& productId, bool isRestore) {

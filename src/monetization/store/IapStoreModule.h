@@ -1,16 +1,23 @@
 #pragma once
+#include <algorithm>
+
 #include "monetization/store/IInAppPurchaseService.h"
 #include "monetization/store/Receipt.h"
 #include "monetization/store/StoreSettings.h"
 
 namespace Vorn {
 
-/// The transactions whose goods the saved records hold.
+/// The transactions whose goods the saved records hold, and those whose revenue report has gone out.
 struct DeliveredPurchases {
   static constexpr const char* Key = "DeliveredPurchases";
 
-  std::vector<std::string> transactionIds;
-  void Fields(Archive& a) { a("transactionIds", transactionIds); }
+  std::vector<std::string> transactionIds, reportedIds;
+  bool IsDelivered(const std::string& transactionId) const { return std::ranges::count(transactionIds, transactionId); }
+  bool IsReported(const std::string& transactionId) const { return std::ranges::count(reportedIds, transactionId); }
+  void Fields(Archive& a) {
+    a("transactionIds", transactionIds);
+    a("reportedIds", reportedIds);
+  }
 };
 
 /// The purchase service over the platform's store. A payment is granted, saved together with its transaction's id, and
@@ -53,10 +60,13 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
 
  private:
   void ProcessPurchase(const StoreProduct& product, bool isRestored);
+  void ConfirmDelivered(const StoreProduct& product);
   void OnReceiptChecked(const StoreProduct& product, bool isRestored, bool isValid);
-  void DeliverPayment(const StoreProduct& product, bool isRestore);
   void IapProductResult(const std::string& productId, bool isSuccess, bool isRestore);
-  void Report(const std::string& productId, bool isSuccess, bool isRestore);
+  /// Runs the grant, keeps what `keep` adds, and reports the success, all in one save; or else changes nothing and
+  /// reports a failure. Gives whether the delivery was saved, or nothing when there was none.
+  std::optional<bool> Deliver(const std::string& productId, bool isRestore, bool isPayment, const Action& keep);
+  void Report(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment);
   void Present(const std::string& productId, bool isRestore);
 
   IapConfig m_Config;

@@ -32,14 +32,15 @@ void InAppPurchaseController::OnEventRaise(std::string_view gameEvent, const Eve
   if (gameEvent == EventList::Service::RESTORE_PURCHASE) Services().IAP().RestorePurchase(OnRestoreDone);
 }
 
-void InAppPurchaseController::PurchaseProductResult(const std::string& productId, bool isSuccess, bool isRestore) {
+void InAppPurchaseController::PurchaseProductResult(const std::string& productId, bool isSuccess, bool isRestore,
+                                                    bool isPayment) {
   Log::Warning("PurchaseProductResult {} , {} , {}", productId, isSuccess, isRestore);
   if (auto* blocker = Locator::Service::ScreenLoadingIAP(); blocker->IsShow()) blocker->Hide();
   if (isSuccess) {
     Services().PushEvent(CustomIapAdjustName(productId));
     if (isRestore && productId.find("no_ads") != std::string::npos) AdsController().RemoveAds();
   }
-  EventController::Notify(EventList::Service::PURCHASE_RESULT, {productId, isSuccess, isRestore});
+  EventController::Notify(EventList::Service::PURCHASE_RESULT, {productId, isSuccess, isRestore, isPayment});
 }
 
 void InAppPurchaseController::OnRestoreDone(bool isRestored) {

@@ -15,7 +15,7 @@ class InAppPurchaseController : public Controller<InAppPurchaseController> {
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
 
  private:
-  static void PurchaseProductResult(const std::string& productId, bool isSuccess, bool isRestore);
+  static void PurchaseProductResult(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment);
   static void OnRestoreDone(bool isRestored);
 };
 

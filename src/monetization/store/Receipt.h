@@ -40,7 +40,8 @@ class IReceiptVerifyService {
  public:
   using Callback = std::function<void(bool isValid)>;
   virtual ~IReceiptVerifyService() = default;
-  virtual void CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) = 0;
+  /// `isSale` is set for a payment whose report has not gone out yet, once for each payment.
+  virtual void CheckReceipt(const StoreProduct& product, bool isSale, Callback callback) = 0;
 };
 
 class ReceiptMock : public IReceiptVerifyService {

@@ -45,8 +45,8 @@ UserData UserDataOf(const ServiceData& record) {
 
 const std::string& ReceiptVerifyAdjust::AdjustVerifyUrl() { return Pool::Get<StoreSettings>().IapAdjustVerifyUrl; }
 
-void ReceiptVerifyAdjust::CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) {
-  isPurchasing ? VerifyPayment(product, callback) : callback(true);
+void ReceiptVerifyAdjust::CheckReceipt(const StoreProduct& product, bool isSale, Callback callback) {
+  isSale ? VerifyPayment(product, callback) : callback(true);
 }
 
 void ReceiptVerifyAdjust::VerifyPayment(const StoreProduct& product, const Callback& callback) {

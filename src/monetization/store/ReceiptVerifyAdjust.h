@@ -11,7 +11,7 @@ class AdjustAnalyticModule;
 struct HttpRequest;
 struct HttpResponse;
 
-/// Reports each fresh purchase to the maker's server. It answers true at once: a report never holds up a delivery.
+/// Reports each sale to the maker's server, once. It answers true at once: a report never holds up a delivery.
 class ReceiptVerifyAdjust : public IReceiptVerifyService {
  public:
   /// `runner` runs the requests, and must own this.
@@ -21,7 +21,7 @@ class ReceiptVerifyAdjust : public IReceiptVerifyService {
   /// Where the reports go; empty for nowhere.
   static const std::string& AdjustVerifyUrl();
 
-  void CheckReceipt(const StoreProduct& product, bool isPurchasing, Callback callback) override;
+  void CheckReceipt(const StoreProduct& product, bool isSale, Callback callback) override;
   void VerifyPayment(const StoreProduct& product, const Callback& callback);
   void VerifyPayment(const ReceiptData& receipt, const AdjustData& adjust, const Callback& callback);
   /// The form for a store whose receipt is one opaque text.

@@ -2,6 +2,7 @@
 
 #include "core/base/Pool.h"
 #include "core/events/EventController.h"
+#include "core/player/DataController.h"
 #include "core/text/SaveLog.h"
 #include "engine/base/MainThread.h"
 #include "engine/json/Content.h"
@@ -130,11 +131,20 @@ void ServicesController::BehaviourPauseApp(bool isPause) {
 }
 
 bool ServicesController::SaveData() {
+  if (const auto* data = Controllers::Get<DataController>(); data && data->IsSaveHeld()) return false;
   if (m_ServiceData) {
     m_DataSecure.SetObject(SERVICE_DATA_KEY, *m_ServiceData);
     m_DataSecure.SetObject(ANALYTIC_DATA_KEY, *m_AnalyticSaveData);
   }
   return m_DataNormal.Save() && m_DataSecure.Save();
+}
+
+Action ServicesController::KeepRecords() {
+  Init();
+  return [this, service = *m_ServiceData, analytics = *m_AnalyticSaveData] {
+    *m_ServiceData = service;
+    *m_AnalyticSaveData = analytics;
+  };
 }
 
 std::optional<int> ServicesController::GetIntDeviceVerion(std::string_view text) {

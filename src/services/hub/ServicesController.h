@@ -63,8 +63,10 @@ class ServicesController : public Controller<ServicesController, Component>,
   void RequestTimeServer();
   /// Raises a service's readiness event; before the start pass, it waits for it.
   void RaiseInitEvent(std::string_view name);
-  /// False when nothing could be written.
+  /// False when nothing could be written. While DataController::SaveAfter makes its changes, it waits for that save.
   bool SaveData();
+  /// What puts the service and analytics records back as they are now.
+  Action KeepRecords();
 
   /// "1.20" is 1020. Nothing for a text of another form.
   static std::optional<int> GetIntDeviceVerion(std::string_view text);
