@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class Store {
   /// Sends what the player owns to the listener, then answers.
   virtual void RestoreTransactions(std::function<void(bool)> onDone) = 0;
   virtual SubscriptionInfo Subscription(const StoreProduct& product) const = 0;
+  /// The introductory offers of the subscriptions, as the store describes them, by store-specific id. Only Apple's
+  /// stores keep them.
+  virtual std::map<std::string, std::string> IntroductoryPrices() const { return {}; }
 };
 
 }  // namespace Vorn

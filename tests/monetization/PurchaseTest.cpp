@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "engine/base/Files.h"
 #include "host/DesktopDevice.h"
+#include "host/sandbox/SandboxStore.h"
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/shop/PurchasePopups.h"
 #include "monetization/store/IInAppPurchaseService.h"
@@ -150,7 +151,14 @@ TEST_F(Purchase, ShortOfGoldTheLivesPopupOpensTheQuickShop) {
   EXPECT_EQ(Count(ResourceType::Live), 5);
 }
 
-TEST_F(Purchase, ASubscriptionIsActiveOnceItIsBought) {
+TEST_F(Purchase, ASubscriptionIsActiveOnceItIsBoughtAndCarriesTheStoresIntroductoryOffer) {
+  struct OfferingStore : SandboxStore {
+    using SandboxStore::SandboxStore;
+    std::map<std::string, std::string> IntroductoryPrices() const override { return {{"club", "first week free"}}; }
+  };
+  options.configure = [](Platform& platform, DeviceInfo& device) {
+    platform.store = std::make_shared<OfferingStore>(device.dataPath / "ledger.json");
+  };
   BootAt(1);
   IInAppPurchaseService& store = Services().IAP();
   bool isAdded = false;
@@ -162,6 +170,7 @@ TEST_F(Purchase, ASubscriptionIsActiveOnceItIsBought) {
   InAppPurchaseController::Purchase("club");
   Sandbox::ConfirmPurchase(*this);
   EXPECT_TRUE(store.IsProductSubscriptionActive("club"));
+  EXPECT_EQ(store.GetSubscriptionInfo("club")->introductoryPrice, "first week free");
   EXPECT_FALSE(store.IsProductCanFreeTrialSubscription("club"));
   EXPECT_FALSE(store.IsProductCanFreeTrialSubscription(Product("gold_1000")));
 }

@@ -55,7 +55,8 @@ std::optional<SubscriptionInfo> IInAppPurchaseService::GetSubscriptionInfo(const
         "SDK can use this class.");
     return std::nullopt;
   }
-  const SubscriptionInfo info = Host().store->Subscription(*product);
+  SubscriptionInfo info = Host().store->Subscription(*product);
+  if (auto offer = IntroductoryInfo(product->definition.storeSpecificId)) info.introductoryPrice = std::move(*offer);
   Log::Info("Subscription {}: subscribed {}, free trial {}, auto renewing {}, introductory price {}", info.productId,
             info.isSubscribed, info.isFreeTrial, info.isAutoRenewing, info.introductoryPrice);
   return info;

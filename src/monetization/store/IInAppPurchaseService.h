@@ -47,6 +47,10 @@ class IInAppPurchaseService {
 
  protected:
   using Callbacks = std::map<std::string, ProductCallback>;
+  /// The store's description of a subscription's introductory offer, by its store-specific id; none by default.
+  virtual std::optional<std::string> IntroductoryInfo(const std::string& /*storeSpecificId*/) const {
+    return std::nullopt;
+  }
   static void Invoke(const Callbacks& callbacks, const std::string& productId, bool isRestore);
   /// Marks a product that was bought as owned, and tells the purchase callback.
   void Announce(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment);

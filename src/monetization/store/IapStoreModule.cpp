@@ -21,6 +21,7 @@ void IapStoreModule::ConnectInit(Action initializedCallback) {
   Store::Listener listener;
   listener.onConnected = Guard([this, initializedCallback] {
     m_IsInitialized = true;
+    introductory_info_dict = Host().store->IntroductoryPrices();
     if (initializedCallback) initializedCallback();
   });
   listener.onConnectFailed = [](const std::string& reason) { Log::Error("The store did not connect: {}", reason); };
@@ -32,6 +33,11 @@ void IapStoreModule::ConnectInit(Action initializedCallback) {
     PurchaseProductResult(productId, false);
   });
   Host().store->Connect(catalogue, std::move(listener));
+}
+
+std::optional<std::string> IapStoreModule::IntroductoryInfo(const std::string& storeSpecificId) const {
+  const auto offer = introductory_info_dict.find(storeSpecificId);
+  return offer == introductory_info_dict.end() ? std::nullopt : std::optional(offer->second);
 }
 
 std::optional<StoreProduct> IapStoreModule::GetProductById(const std::string& productId) const {

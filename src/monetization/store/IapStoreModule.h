@@ -27,6 +27,8 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
   static constexpr const char* STATIC_TEST = "staticTest";
   /// Since the last restore began, a restore or a purchase that this run did not start has delivered something.
   bool isHaveProductRestore = false;
+  /// The store's introductory offers, by store-specific id, as they were when it connected.
+  std::map<std::string, std::string> introductory_info_dict;
   /// A verification server's answer, as the store's older reports had it.
   struct VerifyResult {
     int status = 0;
@@ -57,6 +59,9 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
   void RestoreProductResult(const std::string& productId, bool isSuccess) {
     IapProductResult(productId, isSuccess, true);
   }
+
+ protected:
+  std::optional<std::string> IntroductoryInfo(const std::string& storeSpecificId) const override;
 
  private:
   void ProcessPurchase(const StoreProduct& product, bool isRestored);
