@@ -35,10 +35,10 @@ const RewardByStreak* ItemStreak::Milestone() const {
   return BalloonStreak().streakLadderConfig.GetRewardsByLevelStreak(levelStreak);
 }
 
-void ItemStreak::Init(int levelStreak_, int amoutStreak, Action onActiveDetailsChest_) {
-  levelStreak = levelStreak_;
-  amountStreak = amoutStreak;
-  onActiveDetailsChest = std::move(onActiveDetailsChest_);
+void ItemStreak::Init(int milestoneCount, int span, Action onShowDetails) {
+  levelStreak = milestoneCount;
+  amountStreak = span;
+  onActiveDetailsChest = std::move(onShowDetails);
   for (int mark = 0; mark < amountStreak; ++mark) {
     Node& slot = prefabProgress.Instantiate(*progressHolder);
     slot.position.y = HeightOf(levelStreak - amountStreak + mark) + MarkHeight / 2 - GetNode().position.y;

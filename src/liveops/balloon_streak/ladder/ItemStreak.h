@@ -44,7 +44,8 @@ class ItemStreak : public ScreenBehaviour {
   /// Where that many wins lead, from the foot of the ladder.
   static float HeightOf(int wins) { return 200 + MarkHeight * static_cast<float>(wins); }
 
-  void Init(int levelStreak, int amoutStreak, Action onActiveDetailsChest);
+  /// `span` marks, for the wins since the milestone below; `onShowDetails` runs before this chest's content shows.
+  void Init(int milestoneCount, int span, Action onShowDetails);
   void UpdateData(bool finished);
   void UpdateChest();
   void UpdateReward();
