@@ -20,6 +20,7 @@ std::optional<Entries> Board(const std::optional<Entries>& field, const std::opt
   if (!field || !leaders || !player) return std::nullopt;
   Entries board = *field;
   board.insert(board.end(), leaders->begin(), leaders->end());
+  std::ranges::stable_sort(board, {}, &FakeLeaderboardUserData::trophy);
   InsertPlayer(board, *player, playerScore);
   WritePositions(board);
   return board;
@@ -48,6 +49,10 @@ Entries Podium(const Entries& leaders, const FakeLeaderboardUserData& player, in
   InsertPlayer(podium, player, playerScore);
   if (podium.size() > 3) podium.erase(podium.begin());
   return podium;
+}
+
+Entries Top(const Entries& board, std::size_t count) {
+  return {board.end() - static_cast<std::ptrdiff_t>(std::min(count, board.size())), board.end()};
 }
 
 Entries Window(const Entries& board, const FakeLeaderboardUserData& player, int position) {

@@ -12,8 +12,9 @@ using Entries = std::vector<FakeLeaderboardUserData>;
 /// player is put in below any equal score, and positions count from the top, 1 being the best.
 namespace Ranking {
 
-/// `field` then `leaders`, as they stand, with `player` put before the first entry that scores at least `playerScore`,
-/// and every `index` written. Nothing when a part is missing.
+/// `field` and `leaders` in score order (an opponent of equal score keeps its order, the field's first), with `player`
+/// put before the first entry that scores at least `playerScore`, and every `index` written. Nothing when a part is
+/// missing.
 std::optional<Entries> Board(const std::optional<Entries>& field, const std::optional<Entries>& leaders,
                              const std::optional<FakeLeaderboardUserData>& player, int playerScore);
 
@@ -28,6 +29,9 @@ std::optional<FakeLeaderboardUserData> PlayerByIndex(const std::optional<Entries
 
 /// The three best of `leaders` and the player, lowest first.
 Entries Podium(const Entries& leaders, const FakeLeaderboardUserData& player, int playerScore);
+
+/// The last `count` entries of a board, the best last.
+Entries Top(const Entries& board, std::size_t count);
 
 /// Up to nine entries below the player at `position`, lowest first, then the player at that position, then up to nine
 /// above. The last place of the board is never among them.

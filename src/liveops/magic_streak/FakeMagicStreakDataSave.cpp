@@ -30,15 +30,8 @@ std::optional<FakeMagicStreakDataSave::Entry> FakeMagicStreakDataSave::playerByI
 }
 
 Entries FakeMagicStreakDataSave::top3ContainPlayerMagicStreak() const {
-  if (!top3MagicStreak || !userDataMagicStreak) return {};
-  Entries podium = Ranking::Podium(*top3MagicStreak, *userDataMagicStreak, userDataMagicStreak->trophy);
-  // Their places on the whole board, where the field may stand above them.
-  if (const std::optional<Entries> board = allPlayersMagicStreak())
-    for (Entry& entry : podium) {
-      const auto same = [&](const Entry& other) { return other.isMe == entry.isMe && other.name == entry.name; };
-      if (const auto found = std::ranges::find_if(*board, same); found != board->end()) entry.index = found->index;
-    }
-  return podium;
+  const std::optional<Entries> board = allPlayersMagicStreak();
+  return board ? Ranking::Top(*board, 3) : Entries{};
 }
 
 Entries FakeMagicStreakDataSave::playersToShowOnListView() const {

@@ -22,12 +22,13 @@ struct FakeMagicStreakDataSave {
   std::optional<Entries> otherPlayersMagicStreak;
   DateTime lastTime;  ///< of the last check for a new day
 
-  /// The field, the leaders and the player, lowest first, numbered from the top. Nothing while a part is missing.
+  /// The field, the leaders and the player in score order, lowest first, numbered from the top. Nothing while a part
+  /// is missing.
   std::optional<Entries> allPlayersMagicStreak() const;
   /// -1 without a board.
   int IndexOfPlayer() const;
   std::optional<Entry> playerByIndex(int position) const;
-  /// The three best of the leaders and the player, lowest first, with their places on the board.
+  /// The board's first three places, whoever holds them, lowest first.
   Entries top3ContainPlayerMagicStreak() const;
   /// The rows around the player, highest first.
   Entries playersToShowOnListView() const;

@@ -18,7 +18,7 @@ struct MagicStreakLeader {
 struct MagicStreakConfig : BaseConfig {
   /// The points of a win at each step of the multiplier; the last step repeats.
   std::vector<int> multipliers;
-  std::vector<MagicStreakLeader> leaders;  ///< the podium's three
+  std::vector<MagicStreakLeader> leaders;  ///< three, standing on the board by their scores
 
   /// The highest step.
   int MaxStep() const { return static_cast<int>(multipliers.size()); }

@@ -49,6 +49,15 @@ TEST(Ranking, PutsThePlayerBelowEqualScoresAndCountsFromTheTop) {
   EXPECT_EQ(Ranking::IndexOfPlayer(std::nullopt), -1);
 }
 
+TEST(Ranking, OrdersTheBoardByScoreWhereverTheLeadersStand) {
+  const Entries field{Entry("f10", 10), Entry("f30", 30), Entry("f50", 50)};
+  const Entries leaders{Entry("l20", 20), Entry("l30", 30), Entry("l40", 40)};
+  const auto board = Ranking::Board(field, leaders, Me(), 30);
+  EXPECT_THAT(Names(*board), ElementsAre("f10#7", "l20#6", "me#5", "f30#4", "l30#3", "l40#2", "f50#1"));
+  EXPECT_THAT(Names(Ranking::Top(*board, 3)), ElementsAre("l30#3", "l40#2", "f50#1"));
+  EXPECT_EQ(Ranking::Top(*board, 9).size(), 7u);
+}
+
 TEST(Ranking, PodiumKeepsTheBestThreeLowestFirst) {
   const Entries leaders{Entry("c", 10), Entry("b", 20), Entry("a", 30)};
   EXPECT_THAT(Names(Ranking::Podium(leaders, Me(), 25)), ElementsAre("b#0", "me#0", "a#0"));

@@ -260,6 +260,30 @@ TEST_F(MagicStreakRace, ThePodiumShowsBoardPlacesAndALeaderKeepsAnEqualScore) {
   EXPECT_TRUE(save.playersToShowOnListView().back().isMe) << "no row above the first place";
 }
 
+TEST_F(MagicStreakRace, WithTheShippedDataEveryPayingPlaceCanBeWon) {
+  BootAt(UnlockLevel);
+  FakeMagicStreakDataSave& save = *Streak().leaderDataSave;
+  using FakeLeaderboard::FakeLeaderboardUserData;
+  std::vector<int> best;  // the opponents' scores, best first
+  const auto board = save.allPlayersMagicStreak();
+  for (const auto& entry : *board)
+    if (!entry.isMe) best.insert(best.begin(), entry.trophy);
+  EXPECT_TRUE(std::ranges::is_sorted(best, std::greater{}));
+  for (const int place : {1, 2, 3}) {
+    SCOPED_TRACE(place);
+    save.userDataMagicStreak->trophy = best[place - 1] + 1;
+    EXPECT_EQ(save.IndexOfPlayer(), place);
+    const auto podium = save.top3ContainPlayerMagicStreak();
+    ASSERT_EQ(podium.size(), 3u);
+    EXPECT_TRUE(podium[3 - place].isMe);
+    EXPECT_THAT((std::array{podium[0].index, podium[1].index, podium[2].index}), ElementsAre(3, 2, 1));
+    EXPECT_GT(Streak().dataConfig.GetRewardByRank(place), 0);
+  }
+  save.userDataMagicStreak->trophy = best[2];
+  EXPECT_EQ(save.IndexOfPlayer(), 4) << "below the third place's equal score";
+  EXPECT_FALSE(std::ranges::any_of(save.top3ContainPlayerMagicStreak(), &FakeLeaderboardUserData::isMe));
+}
+
 struct MagicStreakWarning : MagicStreakRace {
   EventWarningStreakPelto& Panel() {
     if (!m_Panel) m_Panel = &AddMagicStreakWarning(UI().GetNode(), At({}, {780, 560}));
