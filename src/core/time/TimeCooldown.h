@@ -14,6 +14,8 @@ class TimeCooldown : public GameBehaviour {
   Action FinishEvent;
 
   void StartCooldown(TimeSpan remaining);
+  /// Counts to a moment of the clock, so that time in the background counts too.
+  void StartCooldownTo(DateTime end);
   /// For a subclass to start the count from its own record.
   virtual void LoadTimeRemaining() {}
   /// Runs every frame after the end, until it stops or restarts the count.
@@ -24,12 +26,18 @@ class TimeCooldown : public GameBehaviour {
 
  protected:
   double m_TimeSec = 0;
+
+ private:
+  std::optional<DateTime> m_End;
 };
 
-/// Counts down to Sunday 23:59:59, local time.
+/// Counts down to the end of a week, Sunday 23:59:59, local time.
 class TimeWeekly : public TimeCooldown {
  public:
+  /// To the coming Sunday's end; today's on a Sunday.
   void SetupCooldownTime();
+  /// To the end of a week that began earlier.
+  void SetupCooldownTime(DateTime end) { StartCooldownTo(end); }
   void EventEndTime() override;
 };
 

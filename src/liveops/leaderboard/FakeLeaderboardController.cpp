@@ -92,13 +92,12 @@ int FakeLeaderboardController::AddTrophy(bool isBonusLevel, bool isBlindMode, bo
   return award;
 }
 
-bool FakeLeaderboardController::IsEndWeek() const {
-  if (!leaderDataSave) return false;
-  const DateTime reset = leaderDataSave->lastTimeResetWeekly;
-  const DateTime end =
-      (reset + std::chrono::days(7 - reset.DayOfWeek())).Date() + std::chrono::hours(24) - std::chrono::seconds(1);
-  return DateTime::Now() > end;
+DateTime FakeLeaderboardController::WeekEnd() const {
+  const DateTime reset = leaderDataSave ? leaderDataSave->lastTimeResetWeekly : DateTime();
+  return (reset + std::chrono::days(7 - reset.DayOfWeek())).Date() + std::chrono::hours(24) - std::chrono::seconds(1);
 }
+
+bool FakeLeaderboardController::IsEndWeek() const { return leaderDataSave && DateTime::Now() > WeekEnd(); }
 
 void FakeLeaderboardController::OnEndWeekly() {
   ClaimWeeklyReward();

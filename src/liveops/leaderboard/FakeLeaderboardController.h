@@ -33,6 +33,8 @@ class FakeLeaderboardController : public Controller<FakeLeaderboardController>,
   void AddRankLevel(int numberRankUp);
   /// The trophies of the end-of-level panel, which go to the lasting score only.
   int AddTrophy(bool isBonusLevel, bool isBlindMode, bool isInDailyMode);
+  /// The last second of the running week: the Sunday after its restart, a week later when it restarted on a Sunday.
+  DateTime WeekEnd() const;
   bool IsEndWeek() const;
   /// Pays the ended week, then starts the next.
   void OnEndWeekly();

@@ -174,17 +174,28 @@ TEST_F(Leaderboard, TheWeekEndsOnTheSundayAfterItsStartAndNoDailyStepCrossesNewY
   }
 }
 
-TEST_F(Leaderboard, TheWeeklyCountdownSettlesTheWeekAtMidnightOnSunday) {
-  options.clock = "2026-03-08T23:59:00";
-  BootAt(8);
-  Me().trophyWeekly = 999;
+TEST_F(Leaderboard, TheWeeklyCountdownSettlesOnlyAnEndedWeekAndCatchesUpAfterTheBackground) {
+  options.clock = "2026-03-08T23:59:00";  // a Sunday
+  BootAt(8);                              // whose first unlock begins the week
   const int gold = Gold();
+  Me().trophyWeekly = 999;
   TapWhenReady("tabLeaderboard");
-  Wait(30);
-  EXPECT_FALSE(IsShowing("FakeLeaderBoardCongratReward"));
-  WaitForScreen("FakeLeaderBoardCongratReward", 40);
+  Wait(90);
+  EXPECT_FALSE(IsShowing("FakeLeaderBoardCongratReward")) << "the week has just begun";
+  EXPECT_EQ(Me().trophyWeekly, 999);
+
+  Away(7 * Day);  // past its end, the next Sunday at midnight
+  WaitForScreen("FakeLeaderBoardCongratReward", 1);
   EXPECT_EQ(Gold(), gold + 1000);
   EXPECT_EQ(Me().trophyWeekly, 0);
+  TapWhenReady("btnClose");
+
+  Me().trophyWeekly = 999;  // in the week begun on that Monday
+  Away(TotalSeconds(*DateTime::Parse("2026-03-22T23:59:30") - DateTime::Now()));
+  Wait(15);
+  EXPECT_FALSE(IsShowing("FakeLeaderBoardCongratReward"));
+  WaitForScreen("FakeLeaderBoardCongratReward", 30);
+  EXPECT_EQ(Gold(), gold + 2000);
 }
 
 TEST_F(Leaderboard, APlayerWhoseDeviceSpeaksJapaneseMovesToJapanAtTheNextStart) {

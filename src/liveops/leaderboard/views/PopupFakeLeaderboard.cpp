@@ -27,9 +27,21 @@ void PopupFakeLeaderboard::ShowTabWeekly() {
   if (board.leaderDataSave && board.leaderDataSave->wasInitFirstTime && board.IsEndWeek()) board.OnEndWeekly();
   tabWeekly->ActiveTab(true);
   timeWeekly->GetNode().SetActive(true);
-  timeWeekly->SetupCooldownTime();
-  timeWeekly->FinishEvent = Guard([] { Board().OnEndWeekly(); });
+  StartWeeklyCountdown();
   ShowBoard(TypeRank::Weekly);
+}
+
+void PopupFakeLeaderboard::StartWeeklyCountdown() {
+  if (!Board().leaderDataSave) {
+    timeWeekly->FinishEvent = {};
+    return timeWeekly->SetupCooldownTime();
+  }
+  timeWeekly->SetupCooldownTime(Board().WeekEnd());
+  // It may reach zero in the week's last second; the week has ended only after it, and then the next one counts.
+  timeWeekly->FinishEvent = Guard([this] {
+    if (Board().IsEndWeek()) Board().OnEndWeekly();
+    StartWeeklyCountdown();
+  });
 }
 
 void PopupFakeLeaderboard::ShowBoard(TypeRank board) {

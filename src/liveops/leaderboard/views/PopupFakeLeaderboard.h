@@ -45,6 +45,10 @@ class PopupFakeLeaderboard : public ScreenBehaviour {
   /// For the templates of the panels over the board: a frame over all of `view`, which starts hidden. Returns the
   /// sheet.
   static Node& AddSubPanel(Component& view, const kit::PopupLook& look, Button*& close, std::string closeName);
+
+ private:
+  /// To the end of the running week, which it settles when it comes.
+  void StartWeeklyCountdown();
 };
 
 }  // namespace Vorn::FakeLeaderboard
