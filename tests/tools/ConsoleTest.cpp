@@ -134,6 +134,14 @@ TEST_F(Console, RowsAddToThePiggyBankAndThePass) {
   BootAndOpen();
   RunRow("Add Piggy Bank", "300");
   RunRow("Add Master Pass", "5");
+  for (const auto& [row, input] : {std::pair("Add Piggy Bank", "-300"),
+                                   {"Add Piggy Bank", "lots"},
+                                   {"Add Master Pass", "-5"},
+                                   {"Add Master Pass", "some"},
+                                   {"Add Master Pass", "2147483647"}}) {  // the last would overflow the keys
+    RunRow(row, input);
+    EXPECT_TRUE(HasLogged(fmt::format("{}: \"{}\" is not a valid number", row, input)));
+  }
   EXPECT_EQ(PiggyBankController::Instance()->GoldAccumulate(), 300);
   EXPECT_EQ(MasterPassController::Instance()->DataController().Data().totalKey, 5);
 }
@@ -151,8 +159,11 @@ TEST_F(Console, LeaderboardRowsWaitForItsRecordAndRefuseBadInput) {
   TapCorner(8);
   RunRow("Set LB Trophy", "5");
   RunRow("Set LB Trophy Week", "7");
-  RunRow("Set LB Trophy Week", "many");
-  EXPECT_TRUE(HasLogged("Set LB Trophy Week: \"many\" is not a valid number"));
+  for (const auto& [row, input] :
+       {std::pair("Set LB Trophy Week", "many"), {"Set LB Trophy Week", "-7"}, {"Set LB Trophy", "-5"}}) {
+    RunRow(row, input);
+    EXPECT_TRUE(HasLogged(fmt::format("{}: \"{}\" is not a valid number", row, input)));
+  }
   const auto& me = *Controllers::Require<FakeLeaderboardController>().leaderDataSave->userDataLeaderboard;
   EXPECT_EQ(me.trophy, 5);
   EXPECT_EQ(me.trophyWeekly, 7);

@@ -88,7 +88,7 @@ void CheatCodeController::AddLiveEventRows(CheatCode& console) {
     console.AddCheatCodeButtonWithInput(
         caption,
         [field](CheatCodeParam& row) {
-          const int trophies = row.Number<int>();
+          const int trophies = row.Number(0);
           auto* board = Controllers::Get<FakeLeaderboardController>();
           if (!board || !board->leaderDataSave || !board->leaderDataSave->userDataLeaderboard)
             return Log::Error("The leaderboard is not loaded yet");
@@ -99,12 +99,17 @@ void CheatCodeController::AddLiveEventRows(CheatCode& console) {
   console.AddCheatCodeButtonWithInput("Add Piggy Bank",
                                       [](CheatCodeParam& row) {
                                         PiggyBankController& bank = *PiggyBankController::Instance();
-                                        bank.SetGoldAccumulate(bank.GoldAccumulate() + row.Number<int>());
+                                        bank.SetGoldAccumulate(bank.GoldAccumulate() + row.Number(0));
                                       },
                                       {{""}});
   console.AddCheatCodeButtonWithInput(
       "Add Master Pass",
-      [](CheatCodeParam& row) { MasterPassController::Instance()->DataController().AddKey(row.Number(0)); }, {{""}});
+      [](CheatCodeParam& row) {
+        MasterPassDataController& pass = MasterPassController::Instance()->DataController();
+        // No more than the record's counts can hold.
+        pass.AddKey(row.Number(0, std::numeric_limits<int>::max() - pass.Data().totalKey));
+      },
+      {{""}});
 }
 
 void CheatCodeController::BehaviourUpdate(float) {

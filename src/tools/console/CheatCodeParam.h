@@ -38,12 +38,12 @@ struct CheatCodeParam {
   DropdownParam dropdownParam;
   std::vector<std::any> extraParameters;
 
-  /// The first input. Throws CheatInputError unless it is a finite number of that type, no lower than `least`.
+  /// The first input. Throws CheatInputError unless it is a finite number of that type, from `least` to `most`.
   template <class T>
-  T Number(T least = std::numeric_limits<T>::lowest()) const {
+  T Number(T least = std::numeric_limits<T>::lowest(), T most = std::numeric_limits<T>::max()) const {
     const std::string& text = inputParams.at(0).value;
     const auto number = ParseNumber<T>(text);
-    if (!number || !std::isfinite(*number) || *number < least)
+    if (!number || !std::isfinite(*number) || *number < least || *number > most)
       throw CheatInputError("\"" + text + "\" is not a valid number here");
     return *number;
   }
