@@ -31,10 +31,13 @@ TEST_F(Hub, AFormThatIsNotRequiredHoldsNothingUp) {
 
 TEST_F(Hub, ARequiredFormHoldsTheSdksUntilItIsAnsweredOnce) {
   Boot();
-  Services().DataNormal().SetString("CMP_DEVICE_HASHED_ID", "test_id");
+  const std::string testDevice = "5c1e9a0d7b3f4e2a8d6c";
+  Services().DataNormal().SetString("CMP_DEVICE_HASHED_ID", testDevice);
   Services().DataNormal().SetInt("ADJUST_SAND_BOX", 1);
   Relaunch();
   Wait(2);
+  EXPECT_FALSE(HasLogged(testDevice));
+  EXPECT_TRUE(HasLogged("CMP Test Id:****8d6c"));
   EXPECT_EQ(SdkStarts(), 1u);
   EXPECT_FALSE(Services().IsHaveIDFA());
   EXPECT_FALSE(CanTap("m_BtnPlay"));

@@ -13,7 +13,7 @@ namespace Vorn {
 void ServicesController::RequestCMP() {
   if (ThisDevice().isEditor) return;
   const std::string testId = m_DataNormal.GetString(CMP_DEVICE_HASHED_ID);
-  Log::Warning("CMP Test Id:{}", testId);
+  Log::Warning("CMP Test Id:{}", Masked(testId));
   ConsentForm::Request request;
   if (!Trim(testId).empty()) {
     Log::Info("Enable CMP Test");
