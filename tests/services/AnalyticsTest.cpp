@@ -2,6 +2,7 @@
 #include "core/events/EventController.h"
 #include "core/player/PlayerSecret.h"
 #include "host/sandbox/SandboxAnalytics.h"
+#include "services/analytics/AnalyticSaveData.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesConfig.h"
 #include "support/fixtures/ServicesTest.h"
@@ -75,6 +76,55 @@ TEST_F(Analytics, EventsWaitForTheirSdks) {
   EXPECT_EQ(Journal("analytics").back()["value"], "2");
   EXPECT_THAT(Each("call", Journal("social")),
               ElementsAre("activate", "advertiserTracking", "advertiserIdCollection", "event", "event"));
+}
+
+TEST_F(Analytics, AttributionEventsWaitInOrderForItsSdkToStart) {
+  UseTable(R"({"gameEvent": "qa_check_unique", "param": {"adjustEventId": "once", "isUnique": true}},
+              {"gameEvent": "plain", "param": {"adjustEventId": "every"}})");
+  Boot();
+  Services().DataNormal().SetString("CMP_DEVICE_HASHED_ID", "test_id");  // the consent form holds the SDK back
+  Relaunch();
+  Wait(2);
+  Services().PushEvent("plain");
+  Services().PushEvent("qa_check_unique");
+  Services().PushEvent("plain");
+  EXPECT_EQ(Journal("attribution", "start").size(), 1u);
+  EXPECT_FALSE(Pool::Get<AnalyticSaveData>().IsPushedEvent("qa_check_unique", AnalyticDataParamType::Adjust));
+
+  const auto calls = [&] {
+    std::vector<std::string> names;
+    for (const Json& line : Journal("attribution"))
+      if (line["call"] != "thirdPartySharing") names.push_back(line["call"]);
+    return names;
+  };
+  Tap("sandboxAccept");
+  Wait(0.5);
+  EXPECT_THAT(calls(), ElementsAre("start", "start", "event", "event", "event"));
+  EXPECT_THAT(Each("token", Journal("attribution", "event")), ElementsAre("every", "once", "every"));
+
+  Relaunch();  // with the answer stored
+  Wait(2);
+  Services().PushEvent("qa_check_unique");
+  EXPECT_THAT(calls(), ElementsAre("start", "start", "event", "event", "event", "start"));
+}
+
+TEST_F(Analytics, AnSdkThatIsNotReadyKeepsOnlyTheLatestEvents) {
+  Launch();
+  WaitUntil([&] { return CanTap("btnAccept"); });
+  Tap("btnAccept");
+  WaitUntil([] { return Pool::Find<ServiceData>(); });
+  for (int event = 0; event < 1005; ++event) Services().PushEvent("e" + std::to_string(event));
+  Wait(1);
+  for (const char* sdk : {"analytics", "social"}) {
+    const auto names = Each("name", Journal(sdk, "event"));
+    ASSERT_EQ(names.size(), 1000u) << sdk;
+    EXPECT_EQ(names.front(), "e5") << sdk;
+    EXPECT_EQ(names.back(), "e1004") << sdk;
+  }
+  const auto warnings = std::ranges::count_if(LogLines(), [](const LogMessage& line) {
+    return line.type == LogType::Warning && line.text.find("oldest") != std::string::npos;
+  });
+  EXPECT_EQ(warnings, 2) << "one for each SDK";
 }
 
 TEST_F(Analytics, TheGameRunsWhenTheSdksCannotStart) {

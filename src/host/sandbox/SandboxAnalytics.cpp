@@ -55,12 +55,15 @@ void SandboxAttribution::TrackThirdPartySharing(bool isEnabled) {
 }
 
 void SandboxAttribution::Track(const Event& event) {
+  // As a real one does, it drops what it is given before it starts.
+  if (!m_IsStarted) return m_Journal.Write("dropped", {{"token", event.token}});
   NamedValues fields{{"token", event.token}};
   if (event.revenue) fields = fields.With({{"revenue", *event.revenue}, {"currency", event.currency}});
   m_Journal.Write("event", fields);
 }
 
 void SandboxAttribution::TrackAdRevenue(const AdRevenue& ad) {
+  if (!m_IsStarted) return m_Journal.Write("dropped", {{"source", ad.source}});
   m_Journal.Write("adRevenue", {{"source", ad.source},
                                 {"revenue", ad.revenue},
                                 {"currency", ad.currency},

@@ -41,7 +41,17 @@ bool BaseAnalyticModule::CheckPushedUniqueEvent(const std::string& eventName, An
   return false;
 }
 
+void BaseAnalyticModule::Cache(std::string_view moduleName, AnalyticEventData event) {
+  if (m_ListCachedEvents.size() >= MaxCachedEvents) {
+    if (!std::exchange(m_HasWarnedFull, true))
+      Log::Warning("{} keeps only the latest {} events; the oldest go first", moduleName, MaxCachedEvents);
+    m_ListCachedEvents.pop_front();
+  }
+  m_ListCachedEvents.push_back(std::move(event));
+}
+
 void BaseAnalyticModule::PushAgain(std::string_view moduleName) {
+  m_HasWarnedFull = false;
   if (m_ListCachedEvents.empty()) return;
   Log::Info("{} cached events: {}", moduleName, m_ListCachedEvents.size());
   for (const auto& [name, value, params] : std::exchange(m_ListCachedEvents, {})) PushEvent(name, value, params);
@@ -63,7 +73,7 @@ void FBAnalyticEvent::PushEvent(const std::string& eventName, float value, const
   if (IsDisable) return;
   if (!Host().social->IsInitialized()) {
     Log::Info("Social SDK is not ready for {}", eventName);
-    return m_ListCachedEvents.push_back({eventName, value, params});
+    return Cache("Social", {eventName, value, params});
   }
   Log::Info("Social event {}: {}", eventName, value);
   Host().social->LogAppEvent(eventName, value, params);
@@ -86,7 +96,7 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
   if (IsDisable) return;
   if (!IsFirebaseReady()) {
     Log::Info("Analytics SDK is not ready for {}", eventName);
-    return m_ListCachedEvents.push_back({eventName, value, params});
+    return Cache("Analytics", {eventName, value, params});
   }
   if (std::ranges::count(m_ListIgnoredEvent, eventName) > 0) return;
   if (CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Firebase)) return;
@@ -112,8 +122,10 @@ void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::s
   Log::Warning("Attribution app token: {}", Masked(AppID));
   Host().attribution->Start(
       {.appToken = AppID, .isSandbox = Host().preferences->GetInt(ADJUST_SAND_BOX) == 1, .tracksPreinstall = true});
+  m_IsStarted = true;
   EnableThirdPartySharing();
   Log::Warning("Attribution SDK version: {}", Host().attribution->Version());
+  PushCachedEvents();
 }
 
 void AdjustAnalyticModule::EnableThirdPartySharing() const {
@@ -126,9 +138,18 @@ std::string AdjustAnalyticModule::GetIAPEventId() const {
   return token == DictEvent.end() ? "" : token->second;
 }
 
+void AdjustAnalyticModule::PushCachedEvents() {
+  if (!IsDisable && m_IsStarted) PushAgain("Attribution");
+}
+
 void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, const AnalyticParams& params) {
   const auto token = DictEvent.find(eventName);
-  if (IsDisable || token == DictEvent.end() || CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Adjust)) return;
+  if (IsDisable || token == DictEvent.end()) return;
+  if (!m_IsStarted) {
+    Log::Info("Attribution SDK is not started for {}", eventName);
+    return Cache("Attribution", {eventName, value, params});
+  }
+  if (CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Adjust)) return;
   const auto* currency = params.Find<std::string>("currencyCode");
   AttributionSdk::Event event{.token = token->second, .currency = currency ? *currency : "USD"};
   if (std::ranges::count(m_ListEventRev, eventName) > 0) event.revenue = value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 
 #include "services/analytics/AnalyticEvent.h"
@@ -32,6 +33,9 @@ struct AnalyticEventData {
 
 class BaseAnalyticModule : public IAnalyticEvent {
  public:
+  /// How many events wait for an SDK that is not ready; the oldest go first.
+  static constexpr std::size_t MaxCachedEvents = 1000;
+
   void Init(const AdjustAnalyticEventConfig* table) override { InitEventConfig(table); }
   void InitEventConfig(const AdjustAnalyticEventConfig* table) { m_EventConfig = table; }
 
@@ -45,13 +49,15 @@ class BaseAnalyticModule : public IAnalyticEvent {
   void AddAnalyticSaveData(const std::string& eventName, AnalyticDataParamType type);
   /// True for a once-only event that this SDK has had. Otherwise it counts as sent from now on.
   bool CheckPushedUniqueEvent(const std::string& eventName, AnalyticDataParamType type);
+  /// Keeps an event for later, making room when the cache is full.
+  void Cache(std::string_view moduleName, AnalyticEventData event);
   /// Empties the cache through PushEvent, which may fill it again.
   void PushAgain(std::string_view moduleName);
 
-  std::vector<AnalyticEventData> m_ListCachedEvents;
-
  private:
   const AdjustAnalyticEventConfig* m_EventConfig = nullptr;
+  std::deque<AnalyticEventData> m_ListCachedEvents;
+  bool m_HasWarnedFull = false;  ///< since the cache was last emptied
 };
 
 /// Writes to the log.
@@ -87,7 +93,7 @@ class FirebaseAnalyticModule : public BaseAnalyticModule {
   std::map<std::string, std::string> m_CacheSetProperty;
 };
 
-/// The attribution SDK gets the events that have a token.
+/// The attribution SDK gets the events that have a token, once it has started: it drops what comes before.
 class AdjustAnalyticModule : public BaseAnalyticModule {
  public:
   static constexpr const char* ADJUST_SAND_BOX = "ADJUST_SAND_BOX";
@@ -102,10 +108,12 @@ class AdjustAnalyticModule : public BaseAnalyticModule {
   /// The token for purchases; empty when there is none.
   std::string GetIAPEventId() const;
 
+  void PushCachedEvents() override;
   void PushEvent(const std::string& eventName, float value, const AnalyticParams& params) override;
 
  private:
   std::vector<std::string> m_ListEventRev;
+  bool m_IsStarted = false;
 };
 
 }  // namespace Vorn
