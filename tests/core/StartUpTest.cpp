@@ -5,6 +5,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/EventController.h"
 #include "core/package/EncryptedAsset.h"
+#include "core/package/FileEncryption.h"
 #include "core/player/LifeRefill.h"
 #include "core/player/PlayerSecret.h"
 #include "core/player/ProfileController.h"
@@ -124,6 +125,18 @@ TEST_F(StartUp, ABadPackageOrContentFileEndsTheRunAndLeavesTheSave) {
   ++package[package.size() / 2];
   ASSERT_TRUE(WriteFile(streaming.path / Encrypted::EncryptedAsset::Path, package));
   expectRefusal("encrypted.encr is damaged");
+  // Bodies that pass the check but are no package, or hold no level list.
+  for (const auto& [body, cause] : {std::pair(R"({"LevelConfig.asset": )", "JSON"),
+                                    {R"({"LevelConfig.asset": 7})", "LevelConfig.asset"},
+                                    {R"({"LevelConfig.asset": "{\"listLevelData\": 7}"})", "listLevelData"},
+                                    {R"({})", "LevelConfig.asset"}}) {
+    SCOPED_TRACE(body);
+    const std::string checked = Crypto::Md5Hex(body) + body;
+    ASSERT_TRUE(WriteFile(streaming.path / Encrypted::EncryptedAsset::Path,
+                          Encrypted::FileEncryption::Encrypt(checked, Encrypted::EncryptedAsset::GetKey())));
+    expectRefusal("encrypted.encr is damaged");
+    EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(cause)));
+  }
 
   options.configure = nullptr;
   options.content["game.json"] = R"({"hybridConfig": {"lifeConfig": {"timeRefill": 0}}})";

@@ -78,6 +78,7 @@ void CheckEveryProductHasAGrant(const MasterPassController& pass, const PiggyBan
 /// They wake, start and hear events in this order. Whatever loads a record sits here, where the consent gate holds it.
 void AddControllers(Node& scene) {
   const auto config = std::make_shared<GameConfig>(LoadContent<GameConfig>("game.json"));
+  config->LevelConfig();  // read now, so that a package without a good level list ends the start
   InstallBoardTemplates(*config);
 
   Node& hub = Place<EventController>(scene);

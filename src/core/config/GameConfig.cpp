@@ -9,6 +9,9 @@ namespace Vorn {
 LevelConfig& GameConfig::LevelConfig() {
   if (!m_LevelConfig) {
     auto levels = Encrypted::EncryptedAssetModule::LoadAsset<Vorn::LevelConfig>(LevelAsset);
+    if (!levels && Encrypted::EncryptedAssetModule::IsLoaded())
+      throw std::runtime_error(
+          Encrypted::EncryptedAssetModule::Unusable(fmt::format("damaged: it has no {}", LevelAsset)));
     if (!levels) throw std::logic_error("The level list is not loaded");
     m_LevelConfig = std::make_shared<Vorn::LevelConfig>(std::move(*levels));
   }

@@ -20,17 +20,20 @@ struct Opened {
   std::optional<EncryptedAsset::Assets> assets;
 };
 
-std::optional<EncryptedAsset::Assets> Unpack(std::string fileBytes) {
+/// Throws the cause when the bytes are not a package.
+EncryptedAsset::Assets Unpack(std::string fileBytes) {
   const std::string bytes = FileEncryption::Decrypt(std::move(fileBytes), EncryptedAsset::GetKey());
   const auto body = std::string_view(bytes).substr(std::min(CheckLength, bytes.size()));
-  if (!bytes.starts_with(Crypto::Md5Hex(body))) return std::nullopt;
+  if (!bytes.starts_with(Crypto::Md5Hex(body))) throw std::runtime_error("its check does not match its body");
   return FromJson<EncryptedAsset::Assets>(body);
 }
+
+std::filesystem::path FilePath() { return ThisDevice().streamingAssetsPath / EncryptedAsset::Path; }
 
 Routine IE_LoadPackage(Action onLoadDone) {
   auto& assets = RunStatic<Opened>().assets;
   if (assets) co_return;
-  const std::string path = ThisDevice().streamingAssetsPath / EncryptedAsset::Path;
+  const std::string path = FilePath();
   std::optional<std::string> bytes;
   if (ThisDevice().platform == RuntimePlatform::Android) {
     // There the folder lies inside the app's archive.
@@ -40,14 +43,16 @@ Routine IE_LoadPackage(Action onLoadDone) {
     bytes = ReadFile(path);
   }
 
-  if (bytes)
-    assets = Unpack(*bytes);
-  else
+  if (!bytes) {
     Log::Error("Load Encrypted Asset Error or Encrypted Asset not found");
-  if (!assets)
-    Engine::Current().Fail(fmt::format("The level package {} is {}", path, bytes ? "damaged" : "missing"));
-  else if (onLoadDone)
-    onLoadDone();
+    co_return Engine::Current().Fail(EncryptedAsset::Unusable("missing"));
+  }
+  try {
+    assets = Unpack(std::move(*bytes));
+  } catch (const std::exception& error) {
+    co_return Engine::Current().Fail(EncryptedAsset::Unusable(fmt::format("damaged: {}", error.what())));
+  }
+  if (onLoadDone) onLoadDone();
 }
 }  // namespace
 
@@ -55,6 +60,10 @@ std::string_view EncryptedAsset::GetKey() { return BuildSettings::PACKAGE_KEY; }
 
 void EncryptedAsset::LoadPackage(Component& host, Action onLoadDone) {
   host.StartRoutine(IE_LoadPackage(std::move(onLoadDone)));
+}
+
+std::string EncryptedAsset::Unusable(std::string_view cause) {
+  return fmt::format("The level package {} is {}", FilePath().string(), cause);
 }
 
 bool EncryptedAsset::IsLoaded() { return RunStatic<Opened>().assets.has_value(); }

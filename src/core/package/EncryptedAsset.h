@@ -14,12 +14,19 @@ class EncryptedAsset {
 
   /// Opens it, once a run, in a routine of `host`. A missing or damaged package ends the app.
   static void LoadPackage(Vorn::Component& host, Vorn::Action onLoadDone);
+  /// The error of a package that cannot be used: `cause` is "missing", or "damaged: " and how.
+  static std::string Unusable(std::string_view cause);
   static bool IsLoaded();
-  /// Nothing before the package is open, or when it has no such asset.
+  /// Nothing before the package is open, or when it has no such asset. An asset that does not parse throws.
   template <class T>
   static std::optional<T> LoadAsset(const std::string& fileNameWithExtension) {
     const std::string* text = FindAsset(fileNameWithExtension);
-    return text ? std::optional(Vorn::FromJson<T>(*text)) : std::nullopt;
+    if (!text) return std::nullopt;
+    try {
+      return Vorn::FromJson<T>(*text);
+    } catch (const Vorn::JsonError& error) {
+      throw std::runtime_error(Unusable("damaged: " + fileNameWithExtension + ": " + error.what()));
+    }
   }
   static std::string_view GetKey();
 
