@@ -10,34 +10,36 @@ class BaseBehaviour : public Component, public NamedCache {
  public:
   template <class T>
   T* SingleGet() {
-    return Remember<T>(m_Own, [&] { return GetNode().Get<T>(); });
+    return Remember<T>(GetDictionary, [&] { return GetNode().Get<T>(); });
   }
   template <class T>
   T* SingleGetChild(Search search = Search::ActiveOnly) {
-    return Remember<T>(m_InChildren, [&] { return GetNode().GetInChildren<T>(search); });
+    return Remember<T>(GetChildDictionary, [&] { return GetNode().GetInChildren<T>(search); });
   }
   /// In the loaded scenes.
   template <class T>
   static T* SingleFind() {
-    return Remember<T>(RunStatic<Found>(), [] { return Scenes::FindFirst<T>(); });
+    return Remember<T>(FindDictionary(), [] { return Scenes::FindFirst<T>(); });
   }
 
   using NamedCache::SingleClear;
   template <class T>
   void SingleClear() {
     NamedCache::SingleClear<T>();
-    RunStatic<Found>().SingleClear<Ref<T>>();
+    FindDictionary().SingleClear<Ref<T>>();
   }
-  static void SingleClearFind() { RunStatic<Found>().SingleClearCreateIfNotExist(); }
+  static void SingleClearFind() { FindDictionary().SingleClearCreateIfNotExist(); }
 
  private:
   struct Found : NamedCache {};
+  /// For the run.
+  static NamedCache& FindDictionary() { return RunStatic<Found>(); }
   template <class T, class Find>
   static T* Remember(NamedCache& cache, Find find) {
     return *cache.SingleCreateIfNotExist<Ref<T>>(find);
   }
 
-  NamedCache m_Own, m_InChildren;
+  NamedCache GetDictionary, GetChildDictionary;
 };
 
 }  // namespace Vorn

@@ -13,31 +13,31 @@ class NamedCache {
   /// Null when the name holds something that is not a T.
   template <class T, class Create>
   T* SingleCreateIfNotExist(Create create, const std::string& customName = {}) {
-    if (!m_Cached.contains(KeyOf<T>(customName))) SetSingleCreateIfNotExist<T>(create(), customName);
+    if (!CreateIfNotExistDictionary.contains(KeyOf<T>(customName))) SetSingleCreateIfNotExist<T>(create(), customName);
     return GetSingleCreate<T>(customName);
   }
   template <class T>
   void SetSingleCreateIfNotExist(T value, const std::string& customName = {}) {
-    m_Cached[KeyOf<T>(customName)] = std::move(value);
+    CreateIfNotExistDictionary[KeyOf<T>(customName)] = std::move(value);
   }
   template <class T>
   T* GetSingleCreate(const std::string& customName = {}) {
-    const auto found = m_Cached.find(KeyOf<T>(customName));
-    return found == m_Cached.end() ? nullptr : std::any_cast<T>(&found->second);
+    const auto found = CreateIfNotExistDictionary.find(KeyOf<T>(customName));
+    return found == CreateIfNotExistDictionary.end() ? nullptr : std::any_cast<T>(&found->second);
   }
   template <class T>
   void SingleClear() {
     SingleClear(KeyOf<T>({}));
   }
-  void SingleClear(const std::string& customName) { m_Cached.erase(customName); }
-  void SingleClearCreateIfNotExist() { m_Cached.clear(); }
+  void SingleClear(const std::string& customName) { CreateIfNotExistDictionary.erase(customName); }
+  void SingleClearCreateIfNotExist() { CreateIfNotExistDictionary.clear(); }
 
  private:
   template <class T>
   static std::string KeyOf(const std::string& name) {
     return name.empty() ? std::string(FullTypeName<T>()) : name;
   }
-  std::map<std::string, std::any> m_Cached;
+  std::map<std::string, std::any> CreateIfNotExistDictionary;
 };
 
 }  // namespace Vorn

@@ -45,6 +45,10 @@ struct GameplayConfig : BaseConfig {
   /// These give null when there is none.
   const HelperData* GetHelperData(ResourceType type) const;
   const Template* GetCapPrefab(ShapeTypes type) const { return FindTemplate(capObjects, type); }
+  const Material& StoneMaterial() const { return stoneMaterial; }
+  const Template& PrefabHammer() const { return prefabHammer; }
+  const std::vector<HelperData>& HelperDatas() const { return helperDatas; }
+  const std::vector<SpecialData>& SpecialDatas() const { return specialDatas; }
 
   void Fields(Archive& a);
 };

@@ -1,65 +1,71 @@
 #include "core/events/Observers.h"
 
-#include <map>
-
 #include "engine/base/RunStatic.h"
 #include "engine/log/Log.h"
 
 namespace Vorn {
-namespace {
+
 template <class Callback>
-struct ObserverSet {
+class Observers::ObserverSet {
+ public:
+  void Add(ObjectId owner, Callback callback) {
+    std::erase_if(m_Entries, [&](const Entry& entry) {
+      return !entry.owner.IsAlive() || (entry.owner == owner && entry.callback.target_type() == callback.target_type());
+    });
+    m_Entries.push_back({owner, std::move(callback)});
+  }
+  void Remove(ObjectId owner) {
+    std::erase_if(m_Entries, [&](const Entry& entry) { return entry.owner == owner; });
+  }
+  void Call(const auto&... data) const {
+    for (const Entry& entry : m_Entries)
+      if (entry.owner.IsAlive()) LogExceptions([&] { entry.callback(data...); });
+  }
+
+ private:
   struct Entry {
     ObjectId owner;
     Callback callback;
   };
-  std::vector<Entry> entries;
-
-  void Add(ObjectId owner, Callback callback) {
-    std::erase_if(entries, [&](const Entry& entry) {
-      return !entry.owner.IsAlive() || (entry.owner == owner && entry.callback.target_type() == callback.target_type());
-    });
-    entries.push_back({owner, std::move(callback)});
-  }
-  void Remove(ObjectId owner) {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.owner == owner; });
-  }
-  void Call(const auto&... data) const {
-    for (const Entry& entry : entries)
-      if (entry.owner.IsAlive()) LogExceptions([&] { entry.callback(data...); });
-  }
+  std::vector<Entry> m_Entries;
 };
 
-struct Sets {
-  ObserverSet<CallbackObserverParam> withData;
-  ObserverSet<CallbackObserverVoid> plain;
-};
-using Table = std::map<std::string, Sets>;
-
-Sets& SetsOf(std::string_view eventName) { return RunStatic<Table>()[std::string(eventName)]; }
-}  // namespace
+Observers::ObserverMap<CallbackObserverParam>& Observers::CallbackPara() {
+  return RunStatic<ObserverMap<CallbackObserverParam>>();
+}
+Observers::ObserverMap<CallbackObserverVoid>& Observers::CallbackVoid() {
+  return RunStatic<ObserverMap<CallbackObserverVoid>>();
+}
 
 void Observers::AddObserver(std::string_view eventName, const Object& owner, CallbackObserverVoid callback) {
-  SetsOf(eventName).plain.Add(owner.Id(), std::move(callback));
+  CallbackVoid()[std::string(eventName)].Add(owner.Id(), std::move(callback));
 }
 
 void Observers::AddObserver(std::string_view eventName, const Object& owner, CallbackObserverParam callback) {
-  SetsOf(eventName).withData.Add(owner.Id(), std::move(callback));
+  CallbackPara()[std::string(eventName)].Add(owner.Id(), std::move(callback));
 }
 
 void Observers::RemoveObserver(std::string_view eventName, const Object& owner) {
-  SetsOf(eventName).withData.Remove(owner.Id());
-  SetsOf(eventName).plain.Remove(owner.Id());
+  CallbackPara()[std::string(eventName)].Remove(owner.Id());
+  CallbackVoid()[std::string(eventName)].Remove(owner.Id());
 }
 
-void Observers::RemoveObserver(std::string_view eventName) { SetsOf(eventName) = {}; }
-void Observers::RemoveAllObserver() { RunStatic<Table>().clear(); }
+void Observers::RemoveObserver(std::string_view eventName) {
+  if (const auto found = CallbackPara().find(eventName); found != CallbackPara().end()) CallbackPara().erase(found);
+  if (const auto found = CallbackVoid().find(eventName); found != CallbackVoid().end()) CallbackVoid().erase(found);
+}
+
+void Observers::RemoveAllObserver() {
+  CallbackPara().clear();
+  CallbackVoid().clear();
+}
 
 void Observers::Notify(std::string_view eventName, const EventData& data) {
-  // A copy, so that changes made by the observers count from the next notice.
-  const Sets sets = SetsOf(eventName);
-  sets.withData.Call(data);
-  sets.plain.Call();
+  // Copies, so that changes made by the observers count from the next notice.
+  const auto withData = CallbackPara()[std::string(eventName)];
+  const auto plain = CallbackVoid()[std::string(eventName)];
+  withData.Call(data);
+  plain.Call();
 }
 
 }  // namespace Vorn

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "core/events/EventParam.h"
@@ -20,6 +22,16 @@ class Observers {
 
   /// Those that take the data, then those that take nothing, each in the order of adding.
   static void Notify(std::string_view eventName, const EventData& data = {});
+
+ private:
+  template <class Callback>
+  class ObserverSet;
+  template <class Callback>
+  using ObserverMap = std::map<std::string, ObserverSet<Callback>, std::less<>>;
+
+  /// By event name, for the run.
+  static ObserverMap<CallbackObserverParam>& CallbackPara();
+  static ObserverMap<CallbackObserverVoid>& CallbackVoid();
 };
 
 }  // namespace Vorn

@@ -26,17 +26,23 @@ void SceneController::RunWithScene(const std::string& sceneName, Action action) 
 }
 
 Routine SceneController::ServeRequests() {
-  for (bool isLast = false; !isLast;) {
-    if (m_Waiting.front().scene != m_CurrentScene) co_await PrepareScene(m_Waiting.front().scene);
+  bool isLast = false;
+  const Action next = [this, &isLast] {
     const Action action = std::move(m_Waiting.front().action);
     m_Waiting.pop_front();
     // A request that the last action makes starts a routine of its own.
     isLast = m_Waiting.empty();
     LogExceptions(action);
+  };
+  while (!isLast) {
+    if (m_Waiting.front().scene == m_CurrentScene)
+      next();
+    else
+      co_await PrepareSceneForAction(m_Waiting.front().scene, next);
   }
 }
 
-Routine SceneController::PrepareScene(std::string sceneName) {
+Routine SceneController::PrepareSceneForAction(std::string sceneName, Action action) {
   if (!m_CurrentScene.empty()) {
     const auto unloading = Scenes::Unload(m_CurrentScene);
     co_await Until([&] { return unloading->isDone; });
@@ -50,6 +56,7 @@ Routine SceneController::PrepareScene(std::string sceneName) {
   LocateGroupFromScene(scene);
   UI().LocateAdditiveGroup();
   co_await EndOfFrame();
+  action();
 }
 
 void SceneController::LocateGroupFromScene(const Node& scene) {

@@ -32,7 +32,8 @@ class SceneController : public Controller<SceneController> {
     Action action;
   };
   Routine ServeRequests();
-  Routine PrepareScene(std::string sceneName);
+  /// Switches the content scene, then runs the action.
+  Routine PrepareSceneForAction(std::string sceneName, Action action);
 
   std::string m_CurrentScene;
   std::deque<Request> m_Waiting;

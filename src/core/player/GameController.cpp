@@ -36,7 +36,7 @@ void GameController::BehaviourStart() {
   if (const auto* table = Services().config->EventTable()) {
     m_ListLevelAdjust = table->GetListPlayLevel();
     m_ListLevelFirstTimeAdjust = table->GetListPlayLevelFirstTime();
-    m_ListEventInterAdjust = table->GetListInter();
+    ListEventInterAdjust = table->GetListInter();
   }
   EventController::RaiseEvent(EventList::GamePlay::GO_HOME);
   StartRoutine(Locator::Service::ScreenLoading()->ShowLoadingWaitFrame(12, 0, {}, 0.5f));
@@ -58,7 +58,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
   else if (gameEvent == EventList::GamePlay::LEVEL_SKIP)
     GamePlay().SetFinishPlay();
   else if (gameEvent == EventList::Service::PUSH_SHOW_INTER)
-    PushIfListed("inter_", std::any_cast<std::int64_t>(param.p0), m_ListEventInterAdjust);
+    PushIfListed("inter_", std::any_cast<std::int64_t>(param.p0), ListEventInterAdjust);
 }
 
 Routine GameController::Loading(int frameWait, Action callback) {

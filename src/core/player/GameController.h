@@ -27,7 +27,7 @@ class GameController : public Controller<GameController>, public IEventPauseApp 
   void OnGameOver(bool isWin);
 
   /// The levels and interstitial counts that the event table has a milestone event for.
-  std::vector<int> m_ListLevelAdjust, m_ListLevelFirstTimeAdjust, m_ListEventInterAdjust;
+  std::vector<int> m_ListLevelAdjust, m_ListLevelFirstTimeAdjust, ListEventInterAdjust;
   bool m_IsUpdateTimeResume = false;
   bool m_IsLifeTaken = false;
 };

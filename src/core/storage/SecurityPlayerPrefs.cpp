@@ -35,6 +35,11 @@ const Secrets& Derived() {
   return secrets;
 }
 
+/// The value and its check value, enciphered together, under the hashed name.
+void SetSecurityValue(const std::string& key, const std::string& value) {
+  Host().preferences->Set(EntryName(key), Encrypt(value + MakeHash(value)));
+}
+
 std::string GetSecurityValue(const std::string& key) {
   const std::string text = Decrypt(Host().preferences->GetString(EntryName(key))).value_or("");
   if (text.size() < HashLength) return {};
@@ -59,12 +64,10 @@ std::optional<std::string> Decrypt(std::string_view input) {
   return bytes ? DecryptBytes(*bytes) : std::nullopt;
 }
 
-void SetString(const std::string& key, const std::string& value) {
-  Host().preferences->Set(EntryName(key), Encrypt(value + MakeHash(value)));
-}
+void SetString(const std::string& key, const std::string& value) { SetSecurityValue(key, value); }
 void SetInt(const std::string& key, int value) { SetLong(key, value); }
-void SetLong(const std::string& key, std::int64_t value) { SetString(key, fmt::to_string(value)); }
-void SetFloat(const std::string& key, float value) { SetString(key, fmt::to_string(value)); }
+void SetLong(const std::string& key, std::int64_t value) { SetSecurityValue(key, fmt::to_string(value)); }
+void SetFloat(const std::string& key, float value) { SetSecurityValue(key, fmt::to_string(value)); }
 
 int GetInt(const std::string& key, int defaultValue) {
   return ParseNumber<int>(GetSecurityValue(key)).value_or(defaultValue);

@@ -3,10 +3,50 @@
 
 namespace Vorn::StringFormatter {
 
-/// Wraps a text in rich-text tags, the first one added outermost: `FormattedStringBuilder("Hi").Bold().Red()`.
-class FormattedStringBuilder {
+/// The rich-text tags that a builder chains, each returning the same builder.
+template <class Builder>
+class RichTextExtensions {
  public:
-  using Self = FormattedStringBuilder;
+  Builder& Size(int size) { return Tag("size", "=" + std::to_string(size)); }
+  Builder& Bold() { return Tag("b"); }
+  Builder& Italic() { return Tag("i"); }
+  Builder& Color(const std::string& color) { return Tag("color", "=" + color); }
+  Builder& Aqua() { return Color("aqua"); }
+  Builder& Black() { return Color("black"); }
+  Builder& Blue() { return Color("blue"); }
+  Builder& Brown() { return Color("brown"); }
+  Builder& Cyan() { return Color("cyan"); }
+  Builder& DarkBlue() { return Color("darkblue"); }
+  Builder& Fuchsia() { return Color("fuchsia"); }
+  Builder& Green() { return Color("green"); }
+  Builder& Grey() { return Color("grey"); }
+  Builder& LightBlue() { return Color("lightblue"); }
+  Builder& Lime() { return Color("lime"); }
+  Builder& Magenta() { return Color("magenta"); }
+  Builder& Maroon() { return Color("maroon"); }
+  Builder& Navy() { return Color("navy"); }
+  Builder& Olive() { return Color("olive"); }
+  Builder& Orange() { return Color("orange"); }
+  Builder& Purple() { return Color("purple"); }
+  Builder& Red() { return Color("red"); }
+  Builder& Silver() { return Color("silver"); }
+  Builder& Teal() { return Color("teal"); }
+  Builder& White() { return Color("white"); }
+  Builder& Yellow() { return Color("yellow"); }
+
+ private:
+  Builder& Tag(const std::string& name, const std::string& argument = {}) {
+    auto& builder = static_cast<Builder&>(*this);
+    builder.Append("<" + name + argument + ">");
+    builder.PushToEnd("</" + name + ">");
+    return builder;
+  }
+};
+
+/// Wraps a text in rich-text tags, the first one added outermost: `FormattedStringBuilder("Hi").Bold().Red()`.
+/// A text becomes a builder of its own on the way.
+class FormattedStringBuilder : public RichTextExtensions<FormattedStringBuilder> {
+ public:
   FormattedStringBuilder(std::string value = {}) : String(std::move(value)) {}
 
   std::string String;
@@ -17,39 +57,7 @@ class FormattedStringBuilder {
   std::string ToString() const { return Apply(String); }
   operator std::string() const { return ToString(); }
 
-  Self& Size(int size) { return Tag("size", "=" + std::to_string(size)); }
-  Self& Bold() { return Tag("b"); }
-  Self& Italic() { return Tag("i"); }
-  Self& Color(const std::string& color) { return Tag("color", "=" + color); }
-  Self& Aqua() { return Color("aqua"); }
-  Self& Black() { return Color("black"); }
-  Self& Blue() { return Color("blue"); }
-  Self& Brown() { return Color("brown"); }
-  Self& Cyan() { return Color("cyan"); }
-  Self& DarkBlue() { return Color("darkblue"); }
-  Self& Fuchsia() { return Color("fuchsia"); }
-  Self& Green() { return Color("green"); }
-  Self& Grey() { return Color("grey"); }
-  Self& LightBlue() { return Color("lightblue"); }
-  Self& Lime() { return Color("lime"); }
-  Self& Magenta() { return Color("magenta"); }
-  Self& Maroon() { return Color("maroon"); }
-  Self& Navy() { return Color("navy"); }
-  Self& Olive() { return Color("olive"); }
-  Self& Orange() { return Color("orange"); }
-  Self& Purple() { return Color("purple"); }
-  Self& Red() { return Color("red"); }
-  Self& Silver() { return Color("silver"); }
-  Self& Teal() { return Color("teal"); }
-  Self& White() { return Color("white"); }
-  Self& Yellow() { return Color("yellow"); }
-
  private:
-  Self& Tag(const std::string& name, const std::string& argument = {}) {
-    Append("<" + name + argument + ">");
-    PushToEnd("</" + name + ">");
-    return *this;
-  }
   std::string m_Opening, m_Closing;
 };
 

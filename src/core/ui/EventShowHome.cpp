@@ -10,7 +10,7 @@ void EventShowHome::InitEventShow(const std::vector<Component*>& components, Act
     auto* participant = dynamic_cast<IEventShowHome*>(component);
     if (!participant || std::ranges::count(m_EventShowHome, participant, &Ref<IEventShowHome>::Get) > 0) continue;
     m_EventShowHome.emplace_back(participant);
-    participant->onHideAction = Guard([this, participant] {
+    participant->OnHideAction = Guard([this, participant] {
       if (m_CurrentEventShowHome == participant) GoNextEvent();
     });
   }

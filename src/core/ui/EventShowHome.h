@@ -16,10 +16,10 @@ class IEventShowHome {
   /// For the participant to call when its popup has closed, or at once if it shows none.
   /// The queue moves on only if this participant is the one that it is waiting for.
   virtual void OnHide() {
-    if (onHideAction) Action{onHideAction}();
+    if (OnHideAction) Action{OnHideAction}();
   }
 
-  Action onHideAction;
+  Action OnHideAction;
 };
 
 /// The queue of automatic home popups.

@@ -44,8 +44,18 @@ void ToastGroup::LocateGroup() {
   HideAllToast();
 }
 
+const std::vector<Ref<BaseToast>>& ToastGroup::ListToast() {
+  return *SingleCreateIfNotExist<std::vector<Ref<BaseToast>>>(
+      [&] {
+        const auto toasts = GetNode().GetAllInChildren<BaseToast>();
+        return std::vector<Ref<BaseToast>>(toasts.begin(), toasts.end());
+      },
+      "ListToast");
+}
+
 void ToastGroup::HideAllToast() {
-  for (BaseToast* toast : GetNode().GetAllInChildren<BaseToast>()) toast->Hide();
+  for (BaseToast* toast : ListToast())
+    if (toast) toast->Hide();
 }
 
 }  // namespace Vorn

@@ -30,6 +30,8 @@ class ToastGroup : public GameBehaviour, public IGroup {
  public:
   void Build();
   void LocateGroup() override;
+  /// The active toasts among its children, collected on first use.
+  const std::vector<Ref<BaseToast>>& ListToast();
   ToastNotify& Notify() { return *SingleGetChild<ToastNotify>(Search::IncludeInactive); }
   void HideAllToast();
 };

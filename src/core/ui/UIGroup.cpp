@@ -58,8 +58,8 @@ void UIGroup::Build() {
 
 void UIGroup::LocateGroup() {
   Pool::Set(this);
-  if (m_ListScreen.empty()) m_ListScreen = ScreensUnder(*this);
-  for (ScreenUI* screen : m_ListScreen) screen->LocateScreen();
+  if (ListScreen.empty()) ListScreen = ScreensUnder(*this);
+  for (ScreenUI* screen : ListScreen) screen->LocateScreen();
 }
 
 void UIGroup::Awake() {
@@ -72,19 +72,19 @@ Routine UIGroup::ActiveAds(bool isActive) {
 }
 
 void UIGroup::Start() {
-  for (ScreenUI* screen : m_ListScreen) {
-    screen->onShow.Connect(*this, [this, screen] { TakeFocus(*screen, CountScreenShowing(), m_ListScreen); });
-    screen->onHideDone.Connect(*this, [this] { PassFocus(m_ListScreen); });
+  for (ScreenUI* screen : ListScreen) {
+    screen->onShow.Connect(*this, [this, screen] { TakeFocus(*screen, CountScreenShowing(), ListScreen); });
+    screen->onHideDone.Connect(*this, [this] { PassFocus(ListScreen); });
   }
 }
 
 void UIGroup::LocateAdditiveGroup() {
-  m_ListAdditiveScreen.clear();
+  ListAdditiveScreen.clear();
   for (auto* group : Scenes::FindAll<AdditiveUIGroup>()) {
     group->LocateGroup();
-    std::ranges::copy(group->ListScreen(), std::back_inserter(m_ListAdditiveScreen));
+    std::ranges::copy(group->ListScreen(), std::back_inserter(ListAdditiveScreen));
   }
-  for (ScreenUI* screen : m_ListAdditiveScreen) FollowAmongAll(*screen);
+  for (ScreenUI* screen : ListAdditiveScreen) FollowAmongAll(*screen);
 }
 
 void UIGroup::FollowAmongAll(ScreenUI& screen) {
@@ -113,7 +113,7 @@ Node& UIGroup::InitPopup(const Template& recipe) {
 
 Screens UIGroup::AllScreen() const {
   Screens all;
-  for (const Screens* list : {&m_ListScreen, &m_ListAdditiveScreen, &m_Popups})
+  for (const Screens* list : {&ListScreen, &ListAdditiveScreen, &m_Popups})
     std::ranges::copy(*list, std::back_inserter(all));
   std::erase(all, nullptr);
   return all;
@@ -136,13 +136,13 @@ void UIGroup::HideScreen(ScreenUI& screen, bool isUseEffect) {
 }
 
 void UIGroup::HideAllScreens() {
-  for (ScreenUI* screen : m_ListScreen) HideScreen(*screen, false);
+  for (ScreenUI* screen : ListScreen) HideScreen(*screen, false);
 }
 
-int UIGroup::CountScreenShowing() const { return static_cast<int>(Showing(m_ListScreen).size()); }
+int UIGroup::CountScreenShowing() const { return static_cast<int>(Showing(ListScreen).size()); }
 
 bool UIGroup::IsPauseGame() const {
-  return std::ranges::any_of(Showing(m_ListScreen), [](const ScreenUI* screen) { return screen->IS_PAUSE_GAME(); });
+  return std::ranges::any_of(Showing(ListScreen), [](const ScreenUI* screen) { return screen->IS_PAUSE_GAME(); });
 }
 
 void UIGroup::SetActivateEventSystem(bool isActive) { SetActive(eventSystem, isActive); }

@@ -15,15 +15,34 @@ TweenControl& TweenControl::GetInstance() {
 
 Ease TweenControl::ToEase(EaseType type) { return ParseEnum<Ease>(EnumName(type)).value_or(Ease::Linear); }
 
-std::vector<Tween> TweenControl::Live(const Registry& registry, const Node& node) {
-  auto tweens = registry.contains(node.Id()) ? registry.at(node.Id()) : std::vector<Tween>();
-  std::erase_if(tweens, [](const Tween& tween) { return !tween.IsActive(); });
-  return tweens;
+std::vector<Tween> TweenControl::ListOf(const Registry& registry, const Node& node) {
+  const auto found = registry.find(node.Id());
+  return found == registry.end() ? std::vector<Tween>() : found->second;
 }
 
 Tween TweenControl::Add(Registry& registry, const Node& node, const Tween& tween) {
   std::erase_if(registry, [](const auto& entry) { return !entry.first.IsAlive(); });
-  return (registry[node.Id()] = Live(registry, node)).emplace_back(tween);
+  return registry[node.Id()].emplace_back(tween);
+}
+
+Tween TweenControl::AddTween(const Node& node, const Tween& tween) {
+  return Add(GetInstance().m_TweenDic, node, tween.OnKill([tr = node.Id()] { OnKillFuntionTween(tr); }));
+}
+
+Tween TweenControl::AddTweener(const Node& node, const Tween& tweener) {
+  return Add(GetInstance().m_TweenerDic, node, tweener.OnKill([tr = node.Id()] { OnKillFuntion(tr); }));
+}
+
+void TweenControl::OnKillFuntion(ObjectId tr) { RemoveEnded(&TweenControl::m_TweenerDic, tr); }
+void TweenControl::OnKillFuntionTween(ObjectId tr) { RemoveEnded(&TweenControl::m_TweenDic, tr); }
+
+void TweenControl::RemoveEnded(Registry TweenControl::* registry, ObjectId tr) {
+  // The manager itself may be gone at the end of a run.
+  TweenControl* instance = RunStatic<Ref<TweenControl>>();
+  if (!instance) return;
+  const auto found = (instance->*registry).find(tr);
+  if (found != (instance->*registry).end())
+    std::erase_if(found->second, [](const Tween& tween) { return !tween.IsActive(); });
 }
 
 void TweenControl::KillList(Registry& registry, const Node& node, bool complete) {

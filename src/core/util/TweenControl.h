@@ -64,13 +64,11 @@ class TweenControl : public Component {
   static void Init() { GetInstance(); }
   static Ease ToEase(EaseType type);
 
-  static std::vector<Tween> GetTween(const Node& node) { return Live(GetInstance().m_TweenDic, node); }
-  static std::vector<Tween> GetTweener(const Node& node) { return Live(GetInstance().m_TweenerDic, node); }
-  static Tween AddTween(const Node& node, const Tween& tween) { return Add(GetInstance().m_TweenDic, node, tween); }
+  static std::vector<Tween> GetTween(const Node& node) { return ListOf(GetInstance().m_TweenDic, node); }
+  static std::vector<Tween> GetTweener(const Node& node) { return ListOf(GetInstance().m_TweenerDic, node); }
+  static Tween AddTween(const Node& node, const Tween& tween);
   static Tween AddSequence(const Node& node, const Sequence& sequence) { return AddTween(node, sequence); }
-  static Tween AddTweener(const Node& node, const Tween& tweener) {
-    return Add(GetInstance().m_TweenerDic, node, tweener);
-  }
+  static Tween AddTweener(const Node& node, const Tween& tweener);
   static void ClearDic();
 
   /// These two also kill the node's unmanaged animations, if it has such a list.
@@ -180,8 +178,12 @@ class TweenControl : public Component {
   static void Each(const std::vector<Tween>& tweens, Call call, Args... args) {
     for (const Tween& tween : tweens) (tween.*call)(args...);
   }
-  static std::vector<Tween> Live(const Registry& registry, const Node& node);
+  static std::vector<Tween> ListOf(const Registry& registry, const Node& node);
   static Tween Add(Registry& registry, const Node& node, const Tween& tween);
+  /// A registered animation that ends leaves its node's tweener or tween list.
+  static void OnKillFuntion(ObjectId tr);
+  static void OnKillFuntionTween(ObjectId tr);
+  static void RemoveEnded(Registry TweenControl::* registry, ObjectId tr);
   static void KillList(Registry& registry, const Node& node, bool complete);
   static Tween With(const Tween& tween, Options o) {
     return tween.SetEase(ToEase(o.easeType)).SetDelay(o.delay).OnComplete(o.onComplete);

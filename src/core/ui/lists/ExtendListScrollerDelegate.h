@@ -14,10 +14,10 @@ class ExtendListScrollerDelegate : public Object, public IListScrollerDelegate {
   int NumberOfCells = 0;
   Fill SetDataEvent;
 
-  void Init(float cellSize, int numberOfCells, Template cellPrefab, Fill setDataEvent) {
+  void Init(float cellSize, int numberOfCells, Template CellPrefab, Fill setDataEvent) {
     CellSize = cellSize;
     NumberOfCells = numberOfCells;
-    CellViewPrefab = std::move(cellPrefab);
+    CellViewPrefab = std::move(CellPrefab);
     SetDataEvent = std::move(setDataEvent);
   }
 
@@ -42,9 +42,9 @@ class ExtendTeamPanelListScrollerDelegate : public ExtendListScrollerDelegate<Vi
  public:
   Data CellViewData{};
 
-  void Init(float cellSize, int numberOfCells, Template cellPrefab, Data data, typename Base::Fill setDataEvent) {
+  void Init(float cellSize, int numberOfCells, Template CellPrefab, Data data, typename Base::Fill setDataEvent) {
     CellViewData = std::move(data);
-    Base::Init(cellSize, numberOfCells, std::move(cellPrefab), std::move(setDataEvent));
+    Base::Init(cellSize, numberOfCells, std::move(CellPrefab), std::move(setDataEvent));
   }
 };
 

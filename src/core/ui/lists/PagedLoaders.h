@@ -23,9 +23,9 @@ class PagedLoader {
     m_CurrentPage = 0;
   }
   /// The owner answers `onGetDataByPage` with OnLoadDone. `onHaveToWait` runs when a line shows with nothing loaded.
-  void InitAction(std::function<void(int page)> onGetDataByPage, FillLine setData, Action onHaveToWait) {
+  void InitAction(std::function<void(int page)> onGetDataByPage, FillLine setDataAction, Action onHaveToWait) {
     m_OnGetDataByPageAction = std::move(onGetDataByPage);
-    m_SetDataAction = std::move(setData);
+    SetDataAction = std::move(setDataAction);
     m_OnGetDataHaveToWaitAction = std::move(onHaveToWait);
   }
   void ResetData() {
@@ -61,7 +61,7 @@ class PagedLoader {
   void Fill(View& view, int line) {
     const int count = static_cast<int>(Datas.size());
     const auto startOf = [&](int index) { return Datas.begin() + std::min(index * ItemPerLine, count); };
-    if (m_SetDataAction) m_SetDataAction(view, line, {startOf(line), startOf(line + 1)});
+    if (SetDataAction) SetDataAction(view, line, {startOf(line), startOf(line + 1)});
 
     const int linesLeft = LinesFor(count) - line;
     if (IsLoading || linesLeft > preloadValue) return;
@@ -73,7 +73,7 @@ class PagedLoader {
   Template m_PrefabScroller;
   ExtendListScrollerDelegate<View> m_Delegate;
   std::function<void(int)> m_OnGetDataByPageAction;
-  FillLine m_SetDataAction;
+  FillLine SetDataAction;
   Action m_OnGetDataHaveToWaitAction;
   int m_CurrentPage = 0, m_TotalPage = 0;
 };
