@@ -32,8 +32,8 @@ void InGamePlayGroup::LocateGroup() { Pool::Set(this); }
 
 void InGamePlayGroup::Awake() {
   EventController::AddObserver(EventList::InGame::UserHelperHammer, *this, [this] { OnClickHammerButton(); });
-  EventController::AddObserver(EventList::InGame::OnDropBlock, *this, [this] { ++moveCount; });
-  EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { ++timeContinue; });
+  EventController::AddObserver(EventList::InGame::OnDropBlock, *this, [this] { IncreaseMoveCount(); });
+  EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { IncreaseTimeContinue(); });
 }
 
 void InGamePlayGroup::CreateLevel() {
@@ -114,11 +114,11 @@ void InGamePlayGroup::CheckUnlock() {
   };
   ScreenInGame& screen = *Locator::Game::ScreenInGame();
   screen.HideTutorial();
-  for (const HelperData& helper : Config().gameplayConfig.helperDatas) {
+  for (const HelperData& helper : Config().gameplayConfig.HelperDatas()) {
     if (!unlock(helper.levelUnlock, EnumName(helper.helperType))) continue;
     UI().GetPopup<PopupNewItem>().Show(UnlockIcon(helper.unlockIcon), helper.addHelperDescription, false);
   }
-  for (const SpecialData& special : Config().gameplayConfig.specialDatas) {
+  for (const SpecialData& special : Config().gameplayConfig.SpecialDatas()) {
     if (!unlock(special.levelUnlock, special.specialName)) continue;
     UI().GetPopup<PopupNewItem>().Show(UnlockIcon(special.unlockIcon), special.textDescription, true);
     screen.ShowTutorial(special.textDescription);

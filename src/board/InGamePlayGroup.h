@@ -31,6 +31,8 @@ class InGamePlayGroup : public GameBehaviour, public IGroup {
 
   void OnClickHammerButton();
   void CancelUseHammer() { gameState = GameState::Playing; }
+  void IncreaseMoveCount() { ++moveCount; }
+  void IncreaseTimeContinue() { ++timeContinue; }
   /// A block was pressed: the hammer swings at it, and the next press drags again.
   void OnHammerSwing();
   /// Its blow has landed; only now is the hammer paid.

@@ -74,7 +74,7 @@ TEST_F(LevelList, KeepsTheDesignRules) {
       EXPECT_GE(moves / std::ranges::count_if(level.blocks, IsTray), 1.7);
     }
 
-    for (const SpecialData& row : Config().gameplayConfig.specialDatas) {
+    for (const SpecialData& row : Config().gameplayConfig.SpecialDatas()) {
       if (row.levelUnlock != number || number == 1) continue;
       introduced.insert(row.specialName);
       EXPECT_THAT(MechanicsOf(level), ElementsAre(row.specialName));

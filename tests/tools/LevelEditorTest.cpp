@@ -221,7 +221,7 @@ TEST_F(LevelEditorTest, TheSecondColourModeEndsWithItsPanelItsTrayAndTheBoard) {
   Click({0, 0});
   EXPECT_FALSE(Editor().IsChoosingLayerColor()) << "its panel has closed";
   Tap("btnChangeColors1");
-  EXPECT_THAT(Editor().Blocks.at(0)->listColor, ElementsAre(First));
+  EXPECT_THAT(Editor().Blocks.at(0)->ListColor, ElementsAre(First));
   choose({0, 0});
   Tap("btnDestroy");
   EXPECT_FALSE(Editor().IsChoosingLayerColor()) << "its tray is gone";

@@ -35,12 +35,12 @@ Sequence BlockItem::Movement() {
 }
 
 void BlockItem::AddTargetToMovePath(Vec3 target) {
-  Movement().Append(Tweens::Move(*this, target, m_TimeMove).SetEase(Ease::Linear));
+  Movement().Append(Tweens::Move(*this, target, m_TimeMove).SetEase(Ease::Linear).SetId(QueueTweenId()));
 }
 
 void BlockItem::JumpTo(Vec3 target, Action onComplete) {
   Movement()
-      .Append(Tweens::Jump(*this, target, JumpHeight, 1, JumpSeconds).SetEase(Ease::Linear))
+      .Append(Tweens::Jump(*this, target, JumpHeight, 1, JumpSeconds).SetEase(Ease::Linear).SetId(TweenId()))
       .Join(Tweens::Scale(*this, 1, JumpSeconds).SetEase(Ease::InQuad))
       .AppendCallback(std::move(onComplete));
 }

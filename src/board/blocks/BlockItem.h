@@ -26,6 +26,10 @@ class BlockItem : public GameBehaviour {
   Tween ScaleDownByHammer(float delay);
   void StopMoving() { m_MovementSequence.Kill(); }
 
+  /// The ids of its jump and of its moves along the queue.
+  std::string TweenId() const { return "BlockItem" + std::to_string(InstanceId()); }
+  std::string QueueTweenId() const { return "Queue" + std::to_string(InstanceId()); }
+
  private:
   Sequence Movement();
 

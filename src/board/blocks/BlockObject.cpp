@@ -22,11 +22,12 @@ void BlockObject::Build(ShapeTypes shape) {
     Node& cell = dragger->GetNode().AddChild("Cell");
     cell.position = TrayMeshes::CellCentre(offset);
     cell.Add<BoxCollider>(Vec3(1, TrayMeshes::Height, 1), Vec3(0, TrayMeshes::Height / 2, 0));
+    tiles.push_back(&cell.Add<TileObject>());
   }
 }
 
 void BlockObject::Init(const Block& record) {
-  blockInfo = record;
+  BlockInfo = record;
   specialInfo = record.special;
   m_IceCount = specialInfo.iceCount;
   Init(record.direction, record.colors);
@@ -41,8 +42,9 @@ void BlockObject::Init(const Block& record) {
 
 void BlockObject::Init(Direction newDirection, std::vector<Colors> colors) {
   direction = newDirection;
-  listColor = std::move(colors);
+  ListColor = std::move(colors);
   visual->Init(*this);
+  InitColorTiles();
   InitSlot();
 }
 
@@ -76,10 +78,15 @@ void BlockObject::ClearOccupiedTiles() {
     if (tile && tile->blockObject == this) tile->RemoveGridObject();
 }
 
+void BlockObject::InitColorTiles() {
+  const auto colors = CellColors(shapeType, ListColor, specialInfo.isLayerBox);
+  for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->colors = colors.at(i);
+}
+
 void BlockObject::InitSlot() {
   m_Slots.clear();
-  for (int id = 0; const Colors color : SlotColors(shapeType, listColor, specialInfo.isLayerBox))
-    m_Slots.push_back({id++, color});
+  for (int id = 0; const TileObject* tile : tiles)
+    for (const Colors color : CellSlotColors(shapeType, tile->colors)) m_Slots.push_back({id++, color});
   UpdateSlotPosition();
 }
 

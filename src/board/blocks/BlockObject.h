@@ -2,6 +2,7 @@
 #include "board/BoardNotices.h"
 #include "board/blocks/BlockItem.h"
 #include "board/blocks/BlockVisual.h"
+#include "board/blocks/TileObject.h"
 #include "board/grid/GridTile.h"
 #include "board/level/Shapes.h"
 
@@ -26,9 +27,10 @@ class BlockObject : public GameBehaviour {
   GridObjectDragger* dragger = nullptr;  ///< the drag handle, with a collider under it for each cell
   ShapeTypes shapeType = ShapeTypes::One;
   Direction direction = Direction::Right;
-  std::vector<Colors> listColor;
+  std::vector<Colors> ListColor;
   BlockSpecial specialInfo;
-  Block blockInfo;
+  std::vector<TileObject*> tiles;  ///< in cell order
+  Block BlockInfo;
 
   void Build(ShapeTypes shape);
   void Init(const Block& record);
@@ -51,6 +53,7 @@ class BlockObject : public GameBehaviour {
   /// In cell order; empty while it is dragged, and once it has left.
   const std::vector<Ref<GridTile>>& OccupiedTiles() const { return m_OccupiedTiles; }
   GridTile* AnchorTile() const { return m_OccupiedTiles.empty() ? nullptr : m_OccupiedTiles.front().Get(); }
+  GridTile* GetStartTile() const { return AnchorTile(); }
   bool Holds(Cell cell) const;
   /// The footprint at the nearest cell to where it is now, dragged or not.
   std::vector<Cell> CoveredCells() const;
@@ -90,8 +93,11 @@ class BlockObject : public GameBehaviour {
  private:
   enum class Stage { OnBoard, Flying, Gone };
 
+  void InitColorTiles();
   void InitSlot();
   void CreateLayerBlock();
+  /// The hammer's blow on a layer box goes to its inner tray.
+  void RemoveLayerBox();
   void OnResolve(BlockObject& resolved);
   void SetIceCount(int count);
   void SetCapState(CapState state, bool animate);

@@ -34,7 +34,7 @@ bool BlockObject::OnBreakSpecial() {
   if (m_IceCount > 0)
     SetIceCount(m_IceCount - 1);
   else if (m_LayerBlock)
-    InGame()->gridManager->OnUseHammerHelper(*m_LayerBlock);
+    RemoveLayerBox();
   else if (visual->boomObject)
     visual->StopBoomExplode();
   else if (std::ranges::any_of(InGame()->gridManager->Doors(),
@@ -45,6 +45,12 @@ bool BlockObject::OnBreakSpecial() {
   return true;
 }
 
+void BlockObject::RemoveLayerBox() {
+  // The inner tray stays in its box until it is full, as LeaveLayerBox has it, so that a key on it is never stranded.
+  InGame()->gridManager->OnUseHammerHelper(*m_LayerBlock);
+  UpdateSlotPosition();
+}
+
 void BlockObject::SetIceCount(int count) {
   m_IceCount = count;
   visual->SetIce(count, true);
@@ -52,8 +58,8 @@ void BlockObject::SetIceCount(int count) {
 }
 
 void BlockObject::CreateLayerBlock() {
-  Block record = blockInfo;
-  record.colors = {listColor.at(1)};
+  Block record = BlockInfo;
+  record.colors = {ListColor.at(1)};
   record.special = {.keyLockInfo = specialInfo.keyLockInfo,
                     .isCapActive = specialInfo.isCapActive,
                     .startCapOn = specialInfo.startCapOn,

@@ -1,6 +1,7 @@
 #include "board/blocks/BlockVisual.h"
 
 #include "board/blocks/BlockObject.h"
+#include "board/look/BoardLook.h"
 #include "board/obstacles/BoomComponent.h"
 #include "board/obstacles/CapObject.h"
 #include "board/obstacles/KeyLock.h"
@@ -10,37 +11,44 @@
 namespace Vorn {
 
 void BlockVisual::Init(const BlockObject& block) {
-  m_Block = &block;
+  BlockController = &block;
   SetupColor();
   SetDirection(block.direction);
   SetSpecialComponent();
 }
 
 void BlockVisual::SetupColor() {
-  if (m_Block->IsStone()) return;
-  m_Tray.Paint(m_Block->IsLayerBlock() ? TrayMeshes::TwoTone{Models().innerTray} : Models().tray, m_Block->listColor,
-               m_Block->specialInfo.isLayerBox);
+  if (BlockController->IsStone()) return;
+  m_Tray.Paint(BlockController->IsLayerBlock() ? TrayMeshes::TwoTone{Models().innerTray} : Models().tray,
+               BlockController->ListColor, BlockController->specialInfo.isLayerBox);
 }
 
 void BlockVisual::SetDirection(Direction direction) {
   // An inner block turns with its box.
-  parentModels->rotation = Euler(0, m_Block->IsLayerBlock() ? 0 : 90.f * static_cast<int>(direction), 0);
+  parentModels->rotation = Euler(0, BlockController->IsLayerBlock() ? 0 : 90.f * static_cast<int>(direction), 0);
 }
 
 void BlockVisual::SetSpecialComponent() {
-  const BlockSpecial& special = m_Block->specialInfo;
+  const BlockSpecial& special = BlockController->specialInfo;
   SetUpBlockAxis();
   SetStone(special.isStone);
   SetKeyInfo(special.keyLockInfo);
   SetCapInfo(special.isCapActive && !special.isStone);
   SetBoomExplodeInfo(special.timeExplode);
   SetIce(special.iceCount, false);
-  m_Shadow->SetActive(!m_Block->IsLayerBlock());
+  m_Shadow->SetActive(!BlockController->IsLayerBlock());
+}
+
+void BlockVisual::CustomSpecialComponent() {
+  parentLayerBlock->DestroyChildren();
+  if (BlockController->specialInfo.isLayerBox && !BlockController->IsStone())
+    AddMesh(*parentLayerBlock, "Inner", Models().innerTray,
+            BoardLook::BlockMaterial(BlockController->ListColor.back()));
 }
 
 void BlockVisual::SetUpBlockAxis() {
-  const BlockAxis axis = m_Block->specialInfo.blockAxis;
-  const bool isTurned = static_cast<int>(m_Block->direction) % 2 != 0;
+  const BlockAxis axis = BlockController->specialInfo.blockAxis;
+  const bool isTurned = static_cast<int>(BlockController->direction) % 2 != 0;
   m_VerticalObj->SetActive(axis == (isTurned ? BlockAxis::Horizontal : BlockAxis::Vertical));
   m_HorizontalObj->SetActive(axis == (isTurned ? BlockAxis::Vertical : BlockAxis::Horizontal));
 }
@@ -61,7 +69,7 @@ void BlockVisual::SetCapInfo(bool isCap) {
   if (!isCap) return;
   if (!m_SpecialCap)
     m_SpecialCap = Config().gameplayConfig.GetCapPrefab(m_Shape)->Instantiate(*parentModels).Get<CapObject>();
-  m_SpecialCap->SetColor(m_Block->listColor, m_Block->specialInfo.isLayerBox);
+  m_SpecialCap->SetColor(BlockController->ListColor, BlockController->specialInfo.isLayerBox);
 }
 
 void BlockVisual::SetBoomExplodeInfo(int seconds) {
@@ -72,7 +80,7 @@ void BlockVisual::SetBoomExplodeInfo(int seconds) {
 }
 
 void BlockVisual::SetIce(int count, bool playAnimation) {
-  const bool isShown = count > 0 && !m_Block->IsLayerBlock();
+  const bool isShown = count > 0 && !BlockController->IsLayerBlock();
   m_IceObj->SetActive(isShown);
   SetActive(m_IceNumber, isShown);
   m_IceNumber->text = std::to_string(count);
@@ -107,9 +115,9 @@ void BlockVisual::ShowFull() {
 Vec3 BlockVisual::ReferencePoint() const { return m_IceNumber->GetNode().Parent()->WorldPosition(); }
 
 Vec3 BlockVisual::SlotPosition(int slotId) const {
-  return parentModels->ToWorld(TrayMeshes::SlotCentre(m_Shape, slotId, m_Block->IsLayerBlock()));
+  return parentModels->ToWorld(TrayMeshes::SlotCentre(m_Shape, slotId, BlockController->IsLayerBlock()));
 }
 
-float BlockVisual::CupScale() const { return m_Block->IsLayerBlock() ? 0.85f : 1; }
+float BlockVisual::CupScale() const { return BlockController->IsLayerBlock() ? 0.85f : 1; }
 
 }  // namespace Vorn

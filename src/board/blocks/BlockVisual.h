@@ -35,6 +35,8 @@ class BlockVisual : public GameBehaviour {
   void RemoveKey() { keyObj = nullptr; }
   /// Takes off what a full tray no longer needs.
   void ShowFull();
+  /// For a block outside play, which has no inner block: pictures a layer box's inner tray in its place.
+  void CustomSpecialComponent();
 
   /// The world point of the ice count, the key, the bomb and a hammer's blow.
   Vec3 ReferencePoint() const;
@@ -48,7 +50,7 @@ class BlockVisual : public GameBehaviour {
   void SetBoomExplodeInfo(int seconds);
   const TrayMeshes::Set& Models() const { return TrayMeshes::For(m_Shape); }
 
-  const BlockObject* m_Block = nullptr;
+  const BlockObject* BlockController = nullptr;
   ShapeTypes m_Shape = ShapeTypes::One;
   TwoToneModel m_Tray;
   Node *m_TrayObj = nullptr, *m_StoneObj = nullptr, *m_IceObj = nullptr, *m_Shadow = nullptr;

@@ -12,7 +12,7 @@ void BlockVisual::Build(ShapeTypes shape) {
   m_Shadow = add("Shadow", Models().shadow, Material::Shadow(0.55f));
   m_TrayObj = &parentModels->AddChild("Tray");
   m_Tray.Build(*m_TrayObj);
-  m_StoneObj = add("Stone", Models().stone, Config().gameplayConfig.stoneMaterial);
+  m_StoneObj = add("Stone", Models().stone, Config().gameplayConfig.StoneMaterial());
   m_IceObj = add("Ice", Models().ice, BoardLook::Ice);
   m_HorizontalObj = add("HorizontalArrow", Models().horizontalArrow, {.isLit = false});
   m_VerticalObj = add("VerticalArrow", Models().verticalArrow, {.isLit = false});

@@ -19,7 +19,8 @@ void GridManager::OnUseHammerHelper(BlockObject& block) {
 
 Routine GridManager::SwingHammer(Ref<BlockObject> block) {
   Config()
-      .gameplayConfig.prefabHammer.Instantiate(*m_BlocksParent)
+      .gameplayConfig.PrefabHammer()
+      .Instantiate(*m_BlocksParent)
       .SetWorldPosition(block->visual->ReferencePoint() - Vec3(0, 0, Hammer::Reach));
   InGame()->OnHammerSwing();
   ++m_SwingingHammers;

@@ -48,11 +48,15 @@ std::vector<std::vector<Colors>> CellColors(ShapeTypes shape, const std::vector<
   return cells;
 }
 
+std::array<Colors, SlotsPerCell> CellSlotColors(ShapeTypes shape, const std::vector<Colors>& cellColors) {
+  const Colors a = cellColors.front(), b = cellColors.back();
+  return shape == ShapeTypes::Cross ? std::array{b, a, a, b} : std::array{a, a, b, b};
+}
+
 std::vector<Colors> SlotColors(ShapeTypes shape, const std::vector<Colors>& colors, bool isLayerBox) {
   std::vector<Colors> slots;
   for (const auto& cell : CellColors(shape, colors, isLayerBox)) {
-    const Colors a = cell.front(), b = cell.back();
-    const auto four = shape == ShapeTypes::Cross ? std::array{b, a, a, b} : std::array{a, a, b, b};
+    const auto four = CellSlotColors(shape, cell);
     slots.insert(slots.end(), four.begin(), four.end());
   }
   return slots;

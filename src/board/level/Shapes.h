@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "board/level/LevelSO.h"
 
 namespace Vorn {
@@ -11,6 +13,8 @@ std::vector<Cell> ShapeOffsets(ShapeTypes shape, Direction direction = Direction
 std::vector<Cell> Footprint(const Block& block);
 /// The one or two colours of each cell. A layer box shows only its first colour; the second is its inner block's.
 std::vector<std::vector<Colors>> CellColors(ShapeTypes shape, const std::vector<Colors>& colors, bool isLayerBox);
+/// The colours of one cell's four slots, from the cell's one or two colours.
+std::array<Colors, SlotsPerCell> CellSlotColors(ShapeTypes shape, const std::vector<Colors>& cellColors);
 /// The colour of every slot, by slot id: four for each cell.
 std::vector<Colors> SlotColors(ShapeTypes shape, const std::vector<Colors>& colors, bool isLayerBox);
 

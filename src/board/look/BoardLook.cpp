@@ -16,7 +16,7 @@ Material Find(Colors color, Lookup inLevel, std::vector<Material> GameplayConfig
   if (InGamePlayGroup* level = GameAccess::InGame()) return (level->*inLevel)(color);
   const GameplayConfig& config = GameAccess::Config().gameplayConfig;
   const auto index = static_cast<std::size_t>(color);
-  return index < (config.*list).size() ? (config.*list)[index] : config.stoneMaterial;
+  return index < (config.*list).size() ? (config.*list)[index] : config.StoneMaterial();
 }
 }  // namespace
 

@@ -53,7 +53,7 @@ void BarrierObject::Start() {
 void BarrierObject::OnEnterDrag(const BlockList& group) {
   m_IsDragUnderWay = true;
   if (std::ranges::none_of(group,
-                           [&](const BlockObject* block) { return std::ranges::count(block->listColor, m_Color); }))
+                           [&](const BlockObject* block) { return std::ranges::count(block->ListColor, m_Color); }))
     return;
   ClearOccupiedTiles();
   SetActiveBlock(false);

@@ -34,10 +34,13 @@ void BoomComponent::Build() {
   m_TimerLabel = &AddLabel(*m_Body, "timerLabel", Stretch(17), "", {40});
 
   // Here rather than on waking: a bomb under ice must follow the timer too.
-  Observe<TimeInGameState>(EventList::InGame::ChangeTimerState, *this, [this](TimeInGameState state) {
-    m_IsActiveCountdown = m_IsTimerRunning = state == TimeInGameState::Running;
-  });
+  Observe<TimeInGameState>(EventList::InGame::ChangeTimerState, *this,
+                           [this](TimeInGameState state) { OnChangeTimeState(state); });
   EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { OnContinueGame(); });
+}
+
+void BoomComponent::OnChangeTimeState(TimeInGameState state) {
+  m_IsActiveCountdown = m_IsTimerRunning = state == TimeInGameState::Running;
 }
 
 void BoomComponent::SetTimer(float seconds) {

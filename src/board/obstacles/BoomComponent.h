@@ -5,6 +5,8 @@
 
 namespace Vorn {
 
+enum class TimeInGameState;
+
 /// A bomb on a block. It counts only while it is in sight and the level's timer runs.
 class BoomComponent : public GameBehaviour {
  public:
@@ -23,6 +25,7 @@ class BoomComponent : public GameBehaviour {
   void Update() override;
 
  private:
+  void OnChangeTimeState(TimeInGameState state);
   void OnContinueGame();
   void OnTimeExpired();
   void HideWarning();

@@ -15,22 +15,27 @@ Vec2 DragPath::ProcessMovement(Vec2 from, Vec2 step) const {
 
 Vec2 DragPath::AdjustPosition(Vec2 from, int axis, float distance) const {
   if (distance == 0) return from;
-  const int across = 1 - axis;
-  Cell step{};
-  step[axis] = distance > 0 ? 1 : -1;
-
-  std::vector<Cell> lanes{NearestCell(from)};
-  if (const float off = from[across] - lanes[0][across]; std::abs(off) > OffCentre) {
-    lanes.push_back(lanes[0]);
-    lanes[1][across] += off > 0 ? 1 : -1;
-  }
-
   Vec2 to = from;
   to[axis] += distance;
-  for (const Cell lane : lanes) {
-    const auto last = IsCrossABlocker(lane, step, static_cast<int>(std::abs(distance)) + 2);
-    if (last && (to[axis] - (*last)[axis]) * step[axis] > 0) to[axis] = (*last)[axis];
-  }
+  const Cell cell = NearestCell(from);
+  to = AdjustPositionIfBlocked(cell, axis, distance, to);
+  if (const auto extra = GetExtraGridTile(cell, from, axis)) to = AdjustPositionIfBlocked(*extra, axis, distance, to);
+  return to;
+}
+
+std::optional<Cell> DragPath::GetExtraGridTile(Cell cell, Vec2 point, int axis) {
+  const int across = 1 - axis;
+  const float off = point[across] - cell[across];
+  if (std::abs(off) <= OffCentre) return std::nullopt;
+  cell[across] += off > 0 ? 1 : -1;
+  return cell;
+}
+
+Vec2 DragPath::AdjustPositionIfBlocked(Cell cell, int axis, float distance, Vec2 to) const {
+  Cell step{};
+  step[axis] = distance > 0 ? 1 : -1;
+  const auto last = IsCrossABlocker(cell, step, static_cast<int>(std::abs(distance)) + 2);
+  if (last && (to[axis] - (*last)[axis]) * step[axis] > 0) to[axis] = (*last)[axis];
   return to;
 }
 

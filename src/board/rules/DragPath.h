@@ -21,6 +21,10 @@ struct DragPath {
   Vec2 AdjustPosition(Vec2 from, int axis, float distance) const;
 
  private:
+  /// The neighbour across the axis that a point this far off the cell's centre also touches.
+  static std::optional<Cell> GetExtraGridTile(Cell cell, Vec2 point, int axis);
+  /// `to`, stopped where the lane through the cell meets a blocker.
+  Vec2 AdjustPositionIfBlocked(Cell cell, int axis, float distance, Vec2 to) const;
   /// The last anchor cell before a blocker, if one lies within `reach` steps.
   std::optional<Cell> IsCrossABlocker(Cell start, Cell step, int reach) const;
 };

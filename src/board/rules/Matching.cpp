@@ -22,7 +22,7 @@ std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::ve
   return matches;
 }
 
-int NearestCup(const std::vector<Colors>& queue, const std::vector<Colors>& wanted) {
+int GetNearestColorCupOrder(const std::vector<Colors>& queue, const std::vector<Colors>& wanted) {
   const auto cup = std::ranges::find_first_of(queue, wanted);
   return cup == queue.end() ? NoMatchingCup : static_cast<int>(cup - queue.begin());
 }
@@ -37,7 +37,7 @@ std::vector<int> HammerDoorOrder(const std::vector<DoorSupply>& doors, int block
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [&](int index) {
     const DoorSupply& door = doors[index];
-    return std::tuple(door.part != blockPart, NearestCup(door.queue, wanted), door.queue.size());
+    return std::tuple(door.part != blockPart, GetNearestColorCupOrder(door.queue, wanted), door.queue.size());
   });
   return order;
 }

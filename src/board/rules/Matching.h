@@ -18,7 +18,7 @@ std::vector<Match> MatchCups(const std::vector<Colors>& freeSlots, const std::ve
                              bool stopAtFirstMiss);
 
 /// The queue index of the first cup of any of those colours, or NoMatchingCup.
-int NearestCup(const std::vector<Colors>& queue, const std::vector<Colors>& wanted);
+int GetNearestColorCupOrder(const std::vector<Colors>& queue, const std::vector<Colors>& wanted);
 
 /// Rows without cells divide a board into parts, numbered from the top.
 int PartOfRow(const std::vector<int>& splitRows, int row);

@@ -44,9 +44,11 @@ void ButtonHelper::Build(const HelperData& helper, const Placement& placement) {
 
 void ButtonHelper::Start() {
   SetEvent(btn, [this] { OnClick(); });
-  OnEvent(*this, EventList::GamePlay::UPDATE_RESOURCE_UI, [this](const EventParam& param) {
-    if (const auto* type = std::any_cast<ResourceType>(&param.p0); type && *type == helperType) SetUI();
-  });
+  OnEvent(*this, EventList::GamePlay::UPDATE_RESOURCE_UI, [this](const EventParam& param) { OnUpdateResource(param); });
+}
+
+void ButtonHelper::OnUpdateResource(const EventParam& param) {
+  if (const auto* type = std::any_cast<ResourceType>(&param.p0); type && *type == helperType) SetUI();
 }
 
 bool ButtonHelper::IsUnlock() const { return PlayerData().level >= m_LevelUnlock; }

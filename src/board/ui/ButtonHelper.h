@@ -1,5 +1,6 @@
 #pragma once
 #include "core/config/GameplayConfig.h"
+#include "core/events/EventParam.h"
 #include "core/ui/ScreenBehaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,6 +25,7 @@ class ButtonHelper : public ScreenBehaviour {
 
  private:
   void UseHelper();
+  void OnUpdateResource(const EventParam& param);
 
   Node *m_PanelLock = nullptr, *m_PanelMain = nullptr, *m_PanelAdd = nullptr;
   Label *m_TextLevelUnlock = nullptr, *m_TextQuantity = nullptr;

@@ -44,9 +44,7 @@ void CloseIfShowing() {
 void ScreenInGame::Awake() {
   SetEvent(btnBack, [this] { OnClickBack(); });
   SetEvent(btnReplay, [this] { OnClickReplay(); });
-  SetEvent(btnSettings, [this] {
-    if (!m_IsOver) UI().ShowPopup<PopupSetting>();
-  });
+  SetEvent(btnSettings, [this] { OnClickSettings(); });
   SetEvent(btnCloseHammer, [this] {
     ShowHammerPanel(false);
     InGame()->CancelUseHammer();
@@ -56,10 +54,10 @@ void ScreenInGame::Awake() {
   EventController::AddObserver(EventList::InGame::OnDropBlock, *this, [this] { OnPlayerDropBlock(); });
   EventController::AddObserver(EventList::InGame::UserHelperHammer, *this,
                                [this] { ShowHammerPanel(!m_PanelHammer->IsActiveSelf()); });
-  EventController::AddObserver(EventList::InGame::OnBoomExplode, *this, [this] { OnTimeUp(TimeUpType::Bomb); });
+  EventController::AddObserver(EventList::InGame::OnBoomExplode, *this, [this] { OnBombExplode(); });
   EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { OnContinue(); });
-  for (const auto ending : {EventList::GamePlay::LEVEL_WIN, EventList::GamePlay::LEVEL_LOSE})
-    EventController::AddObserver(ending, *this, [this] { EndLevel(); });
+  EventController::AddObserver(EventList::GamePlay::LEVEL_WIN, *this, [this] { OnLevelWin(); });
+  EventController::AddObserver(EventList::GamePlay::LEVEL_LOSE, *this, [this] { EndLevel(); });
 }
 
 void ScreenInGame::StartNewLevel(int level) {
@@ -163,6 +161,10 @@ void ScreenInGame::OnClickBack() {
   if (m_IsGameStarted) return ConfirmLeaving("Quit", GoHome);
   GoHome();
   Controllers::Require<GameController>().GiveBackLife();
+}
+
+void ScreenInGame::OnClickSettings() {
+  if (!m_IsOver) UI().ShowPopup<PopupSetting>();
 }
 
 void ScreenInGame::OnClickReplay() {

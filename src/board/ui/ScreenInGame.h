@@ -60,11 +60,15 @@ class ScreenInGame : public ScreenUI {
   void SetGameStarted(bool isStarted);
   void OnPlayerDropBlock();
   void OnTimeUp(TimeUpType type);
+  void OnBombExplode() { OnTimeUp(TimeUpType::Bomb); }
   void OnContinue();
+  void OnLevelWin() { EndLevel(); }
+  /// Won, lost or given up: the level is over.
   void EndLevel();
 
   void OnClickBack();
   void OnClickReplay();
+  void OnClickSettings();
   /// Asks first, and shows an interstitial if one is due.
   void ConfirmLeaving(std::string action, Action leave);
 

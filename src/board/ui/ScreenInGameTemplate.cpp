@@ -71,7 +71,7 @@ void ScreenInGame::BuildTopBar() {
 
 void ScreenInGame::BuildHelpers() {
   m_PanelHelpers = &AddImage(*this, "panelHelpers", At({0, 70}, {620, 300}, Anchor::Bottom), Card(Blue, 80)).GetNode();
-  const auto& helpers = Config().gameplayConfig.helperDatas;
+  const auto& helpers = Config().gameplayConfig.HelperDatas();
   for (float x = -HelperPitch * (helpers.size() - 1) / 2; const HelperData& helper : helpers) {
     m_PanelHelpers->Instantiate<ButtonHelper>(helper, At({x, HelperY - 70}, Vec2(HelperSize)));
     x += HelperPitch;

@@ -25,6 +25,8 @@ class CheatCode : public Component, public CheatCodeRows {
 
   /// The one under the module root.
   static CheatCode& Get();
+  /// Ten font sizes by two; its height is that of every row and button.
+  static Vec2 ButtonSize();
 
   void Build();
   ShowCheatCodeState State() const { return m_State; }

@@ -8,26 +8,32 @@
 
 namespace Vorn {
 
-CheatCodeParam& CheatCodeRows::AddCheatCodeButton(const std::string& buttonText, CheatCodeParam::Action onClick) {
+CheatCodeParam& CheatCodeRows::AddCheatCode(CheatCodeType type, const std::string& buttonText) {
   RemoveCheatCodeButtonByName(buttonText);
-  return *m_Rows.emplace_back(std::make_shared<CheatCodeParam>(CheatCodeType::Button, buttonText, std::move(onClick)));
+  return *m_Rows.emplace_back(std::make_shared<CheatCodeParam>(type, buttonText, CheatCodeParam::Action()));
+}
+
+CheatCodeParam& CheatCodeRows::AddCheatCodeButton(const std::string& buttonText, CheatCodeParam::Action onClick) {
+  CheatCodeParam& row = AddCheatCode(CheatCodeType::Button, buttonText);
+  row.action = std::move(onClick);
+  return row;
 }
 
 CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithInput(const std::string& buttonText,
                                                            CheatCodeParam::Action onClick,
                                                            std::vector<InputParam> inputParams) {
-  CheatCodeParam& row = AddCheatCodeButton(buttonText, std::move(onClick));
-  row.type = CheatCodeType::ButtonWithInputText;
+  CheatCodeParam& row = AddCheatCode(CheatCodeType::ButtonWithInputText, buttonText);
   row.inputParams = std::move(inputParams);
+  row.action = std::move(onClick);
   return row;
 }
 
 CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithDropdown(const std::string& buttonText,
                                                               CheatCodeParam::Action onClick,
                                                               std::vector<std::string> options, int defaultValue) {
-  CheatCodeParam& row = AddCheatCodeButton(buttonText, std::move(onClick));
-  row.type = CheatCodeType::ButtonWithDropdown;
+  CheatCodeParam& row = AddCheatCode(CheatCodeType::ButtonWithDropdown, buttonText);
   row.dropdownParam = {defaultValue, std::move(options)};
+  row.action = std::move(onClick);
   return row;
 }
 

@@ -38,6 +38,9 @@ class CheatCodeRows {
   static void Press(const Row& row);
 
  private:
+  /// A new row at the end, in place of any of that text, with no action yet.
+  CheatCodeParam& AddCheatCode(CheatCodeType type, const std::string& buttonText);
+
   std::vector<Row> m_Rows;
   std::map<std::string, std::vector<Row>> m_HiddenByClass;
 };

@@ -17,22 +17,22 @@ struct ConsoleConfig {
   void Fields(Archive& a) { a.Required("allowListSheet", allowListSheet); }
 };
 
-std::vector<std::string> LoadLocalList() {
-  constexpr const char* File = "PrebuildData.json";
-  std::error_code isMissing;
-  const auto size = std::filesystem::file_size(ThisDevice().resourcesPath / File, isMissing);
-  return isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
-}
-
 bool IsListed(const std::vector<std::string>& list) {
   return std::ranges::count(list, GameAccess::Services().UserIDFA()) > 0;
 }
 }  // namespace
 
 ConsoleAccess::ConsoleAccess(Action onAdmitted)
-    : m_OnAdmitted(std::move(onAdmitted)),
-      m_IDFAList(LoadLocalList()),
-      m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {}
+    : m_OnAdmitted(std::move(onAdmitted)), m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {
+  GetIDFAList();
+}
+
+void ConsoleAccess::GetIDFAList() {
+  constexpr const char* File = "PrebuildData.json";
+  std::error_code isMissing;
+  const auto size = std::filesystem::file_size(ThisDevice().resourcesPath / File, isMissing);
+  m_IDFAList = isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
+}
 
 bool ConsoleAccess::Admits() {
   ServicesController& services = GameAccess::Services();

@@ -24,6 +24,9 @@ class ConsoleAccess : public Object {
   Routine GetIDFAListCoroutine(std::string sheetUrl);
 
  private:
+  /// The allow-list that ships with the program.
+  void GetIDFAList();
+
   Action m_OnAdmitted;
   std::vector<std::string> m_IDFAList;
   std::string m_SheetUrl;

@@ -8,7 +8,16 @@ namespace {
 using List = std::vector<std::string>;
 struct State {
   bool isFetchOnlineSheet = false;
+  std::optional<List> cachedListIdfa;  ///< the online list, once read or downloaded
 };
+
+void LoadCachedListIdfa() {
+  RunStatic<State>().cachedListIdfa = GameAccess::Services().DataNormal().FindObject<List>(LOCAL_IDFA_KEY);
+}
+
+void SaveCachedListIdfa() {
+  GameAccess::Services().DataNormal().SetObject(LOCAL_IDFA_KEY, RunStatic<State>().cachedListIdfa.value());
+}
 
 Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::string idfa, std::function<void(bool)> onComplete) {
   const HttpResponse response = co_await Fetch({.url = sheetUrl});
@@ -16,7 +25,8 @@ Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::string idfa, std::functi
   if (!response.Ok()) co_return Log::Error("Fail to get Google Sheet IDFA: {}", response.error);
   const List list = GetAllIdfaFromCsv(response.text);
   if (list.empty()) co_return;
-  GameAccess::Services().DataNormal().SetObject(LOCAL_IDFA_KEY, list);
+  RunStatic<State>().cachedListIdfa = list;
+  SaveCachedListIdfa();
   onComplete(std::ranges::count(list, idfa) > 0);
 }
 
@@ -25,7 +35,8 @@ bool IsWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
 
 void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa,
                               const std::function<void(bool)>& onComplete) {
-  const auto cached = GameAccess::Services().DataNormal().FindObject<List>(LOCAL_IDFA_KEY);
+  if (!RunStatic<State>().cachedListIdfa) LoadCachedListIdfa();
+  const auto& cached = RunStatic<State>().cachedListIdfa;
   if (cached && std::ranges::count(*cached, idfa) > 0)
     onComplete(true);
   else if (!RunStatic<State>().isFetchOnlineSheet)

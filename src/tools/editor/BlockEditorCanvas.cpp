@@ -55,13 +55,13 @@ void BlockEditorCanvas::SetOpen(bool isOpen) {
 }
 
 void BlockEditorCanvas::SetMoreColor(Colors color) {
-  Edit([&](BlockObject& block) { block.listColor = {block.listColor.front(), color}; });
+  Edit([&](BlockObject& block) { block.ListColor = {block.ListColor.front(), color}; });
 }
 
 void BlockEditorCanvas::OnClickColor() {
-  if (m_BlockObject->listColor.size() == 1) return LevelEditorController::Instance()->ToggleLayerColorMode();
+  if (m_BlockObject->ListColor.size() == 1) return LevelEditorController::Instance()->ToggleLayerColorMode();
   Edit([](BlockObject& block) {
-    block.listColor.pop_back();
+    block.ListColor.pop_back();
     block.specialInfo.isLayerBox = false;
   });
 }
@@ -78,18 +78,14 @@ void BlockEditorCanvas::Edit(const std::function<void(BlockObject&)>& change) {
   BlockObject& block = *m_BlockObject;
   const auto before = LevelEditorHelper::SlotShares(block);
   change(block);
-  block.Init(block.direction, block.listColor);
+  block.Init(block.direction, block.ListColor);
 
   auto gained = LevelEditorHelper::SlotShares(block);
   for (const auto [color, slots] : before) gained[color] -= slots;
   for (const auto [color, slots] : gained)
     if (slots != 0) LevelEditorController::Instance()->UpdateColors(color, slots);
 
-  Node& inner = *block.visual->parentLayerBlock;
-  inner.DestroyChildren();
-  if (block.specialInfo.isLayerBox && !block.IsStone())
-    AddMesh(inner, "Inner", TrayMeshes::For(block.shapeType).innerTray,
-            BoardLook::BlockMaterial(block.listColor.back()));
+  block.visual->CustomSpecialComponent();
   Refresh();
 }
 
@@ -98,9 +94,9 @@ void BlockEditorCanvas::Refresh() {
   const BlockSpecial& special = m_BlockObject->specialInfo;
   m_TextInfo->text = (special.iceCount > 0 ? std::to_string(special.iceCount) : "") + (special.isStone ? "S" : "") +
                      (special.isLayerBox ? "L" : "") + AxisSigns[static_cast<int>(special.blockAxis)];
-  const bool hasTwoColors = m_BlockObject->listColor.size() > 1;
+  const bool hasTwoColors = m_BlockObject->ListColor.size() > 1;
   m_BtnColor->GetNode().Get<Image>()->color = hasTwoColors ? RemovesColor : AddsColor;
-  m_ImgColor->sprite = kit::Pill(BoardLook::BlockMaterial(m_BlockObject->listColor.back()).color, White);
+  m_ImgColor->sprite = kit::Pill(BoardLook::BlockMaterial(m_BlockObject->ListColor.back()).color, White);
   SetActive(m_ImgColor, hasTwoColors);
   SetActive(m_BtnLayer, hasTwoColors);
 }

@@ -53,7 +53,7 @@ void BlockEditorManager::SetColor(Colors color, Direction direction) {
 
 void BlockEditorManager::Restock(const BlockObject& taken) {
   BlockObject& fresh = AddBlueprint(taken.shapeType);
-  Dress(fresh, taken.listColor.front(), taken.direction);
+  Dress(fresh, taken.ListColor.front(), taken.direction);
   m_Blueprints[static_cast<int>(taken.shapeType)] = &fresh;
 }
 

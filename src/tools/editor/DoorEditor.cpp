@@ -43,17 +43,17 @@ void DoorEditor::AddCups(Colors color) {
   runs.back().quantity += CupsPerClick;
   for (int i = 0; i < CupsPerClick; ++i) {
     Node& cup = Config().gamePrefabs.blockItemPrefab.Instantiate(*editor.parentBlockItems);
-    m_BlockItems.emplace_back(&cup.Get<BlockItem>()->SetColor(color));
+    BlockItems.emplace_back(&cup.Get<BlockItem>()->SetColor(color));
     cup.SetWorldPosition(m_Renderer->GetNode().WorldPosition() +
-                         ToVector3(m_Record.direction) * (CupSpacing * static_cast<float>(m_BlockItems.size())));
+                         ToVector3(m_Record.direction) * (CupSpacing * static_cast<float>(BlockItems.size())));
   }
   editor.UpdateColors(color, -CupsPerClick);
 }
 
 void DoorEditor::RemoveCups() {
   for (int i = 0; i < CupsPerClick; ++i) {
-    m_BlockItems.back()->GetNode().Destroy();
-    m_BlockItems.pop_back();
+    BlockItems.back()->GetNode().Destroy();
+    BlockItems.pop_back();
   }
   PairColors& last = m_Record.queueColors.back();
   LevelEditorController::Instance()->UpdateColors(last.color, CupsPerClick);

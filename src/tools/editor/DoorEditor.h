@@ -28,7 +28,7 @@ class DoorEditor : public GameBehaviour, public IPointerHandler {
 
   Door m_Record;
   MeshRenderer* m_Renderer = nullptr;
-  std::vector<Ref<BlockItem>> m_BlockItems;
+  std::vector<Ref<BlockItem>> BlockItems;
 };
 
 }  // namespace Vorn

@@ -23,7 +23,7 @@ Vec3 Centring(const BlockObject& block) { return BlockEditorManager::MiddleOf(bl
 }  // namespace
 
 void EditorGridObjectDragger::OnPointerDown(const PointerEvent& event) {
-  m_IsPlaced ? TogglePanel() : TakeFromPalette(event.pixel);
+  IsPlaced ? TogglePanel() : TakeFromPalette(event.pixel);
 }
 
 void EditorGridObjectDragger::TakeFromPalette(Vec2 pixel) {
@@ -34,11 +34,11 @@ void EditorGridObjectDragger::TakeFromPalette(Vec2 pixel) {
   block.SetParent(*Editor().parentBlocksInBoard);
   block.scale = Vec3(BlockScale);
   blockObject.visual->GetNode().position = Centring(blockObject) - Editor().mainCamera->Forward() * TowardsViewer;
-  m_IsDragging = true;
+  IsDragging = true;
 }
 
 void EditorGridObjectDragger::Update() {
-  if (m_IsDragging) Follow(Input::PointerPixel());
+  if (IsDragging) Follow(Input::PointerPixel());
 }
 
 void EditorGridObjectDragger::Follow(Vec2 pixel) {
@@ -55,11 +55,11 @@ void EditorGridObjectDragger::Follow(Vec2 pixel) {
 }
 
 void EditorGridObjectDragger::OnPointerUp(const PointerEvent& event) {
-  if (!std::exchange(m_IsDragging, false)) return;
+  if (!std::exchange(IsDragging, false)) return;
   Follow(event.pixel);
   Editor().ClearMapping();
-  m_IsPlaced = m_TargetGrid && Editor().SetBlock(*m_TargetGrid, blockObject);
-  if (!m_IsPlaced) return blockObject.GetNode().Destroy();
+  IsPlaced = m_TargetGrid && Editor().SetBlock(*m_TargetGrid, blockObject);
+  if (!IsPlaced) return blockObject.GetNode().Destroy();
   blockObject.GetNode().position = m_TargetGrid->GetNode().WorldPosition() + Vec3(0, RestHeight, 0);
   blockObject.visual->GetNode().position = Centring(blockObject);
   Editor().OnPutBlockDone(blockObject);

@@ -25,7 +25,7 @@ class EditorGridObjectDragger : public GameBehaviour, public IPointerHandler {
   void Follow(Vec2 pixel);
   void TogglePanel();
 
-  bool m_IsDragging = false, m_IsPlaced = false;
+  bool IsDragging = false, IsPlaced = false;
   Vec3 m_MouseOffset{};
   Ref<GridElement> m_TargetGrid;  ///< the last cell that it passed over
   Ref<BlockEditorCanvas> m_Panel;

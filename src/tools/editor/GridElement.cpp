@@ -14,11 +14,9 @@ constexpr Color StateTints[] = {White.Alpha(0.1f), White.Alpha(0.9f), Black.Alph
 constexpr Color MappingTint{0, 1, 0, 0.9f};
 }  // namespace
 
-void GridElement::Build(Cell cell) {
+void GridElement::Build() {
   static const SharedMesh square = Share(Meshes::Flat(Meshes::RoundedRectangle(Vec2(0.9f), 0.11f), 0.005f));
   GridTile::Build();
-  SetGridPos(cell);
-  GetNode().name = fmt::format("Grid_{}_{}", cell.x, cell.y);
   GetNode().Add<BoxCollider>(Vec3(1, 0.02f, 1));
   m_Slab = &GetNode().Child(0);
   m_Square = &AddMesh(*this, "square", square, {.isLit = false, .isTransparent = true, .order = -2});
@@ -28,6 +26,11 @@ void GridElement::Build(Cell cell) {
     m_Sides[static_cast<int>(direction)] = &side;
   }
   SetState(GridState::Empty);
+}
+
+void GridElement::Init(Cell cell) {
+  SetGridPos(cell);
+  GetNode().name = fmt::format("Grid_{}_{}", cell.x, cell.y);
 }
 
 void GridElement::SetState(GridState state) {

@@ -13,7 +13,8 @@ class GridElement : public GridTile, public IPointerHandler {
  public:
   Ref<BlockObject> editorCurrentBlock;
 
-  void Build(Cell cell);
+  void Build();
+  void Init(Cell cell);
   GridState State() const { return m_State; }
   void SetState(GridState state);
   /// Marks it as where the dragged block would land.

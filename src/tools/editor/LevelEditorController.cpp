@@ -20,8 +20,10 @@ void LevelEditorController::CreateBoard(int rows, int columns) {
   Grids.assign(rows, std::vector<Ref<GridElement>>(columns));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      Grids[row][column] = &m_GridsParent->Instantiate<GridElement>(Cell(row, column));
-      Grids[row][column]->GetNode().position = PositionOf(Vec2(row, column));
+      auto& cell = *mapPrefabsConfig.gridElement.Instantiate(*m_GridsParent).Get<GridElement>();
+      cell.Init(Cell(row, column));
+      cell.GetNode().position = PositionOf(Vec2(row, column));
+      Grids[row][column] = &cell;
     }
   }
   ResetCameraPos();
@@ -56,7 +58,7 @@ void LevelEditorController::CreateBorders() {
         const GridElement* neighbour = CellAt(cell->gridPos + ToVector2Int(side));
         if (neighbour && neighbour->State() != GridState::None) continue;
         openSides.push_back(side);
-        cell->SetBorder(GetNode().Instantiate<DoorEditor>(), side);
+        cell->SetBorder(*mapPrefabsConfig.gridBorder.front().Instantiate(GetNode()).Get<DoorEditor>(), side);
       }
       if (!openSides.empty()) m_Rims.emplace_back(&cell->CreateBorder(openSides));
     }
@@ -134,7 +136,7 @@ LevelData LevelEditorController::CollectLevel() const {
   level.grid.SetGridStates(states);
   for (const BlockObject* block : Blocks)
     level.blocks.push_back({LevelEditorHelper::GetTileCount(block->shapeType), block->AnchorTile()->gridPos,
-                            block->direction, block->shapeType, block->listColor, block->specialInfo});
+                            block->direction, block->shapeType, block->ListColor, block->specialInfo});
   for (const DoorEditor* door : Borders)
     if (!door->IsEmpty()) level.doors.push_back(door->Record());
   return level;

@@ -4,6 +4,7 @@
 
 #include "core/base/Singleton.h"
 #include "engine/render/Camera.h"
+#include "tools/editor/MapPrefabsConfig.h"
 
 namespace Vorn {
 
@@ -23,6 +24,7 @@ class LevelEditorController : public Singleton<LevelEditorController> {
   SetUpMap* ui = nullptr;
   BlockEditorManager* palette = nullptr;
   Node *parentBlocksInBoard = nullptr, *parentBlockItems = nullptr;
+  MapPrefabsConfig mapPrefabsConfig;
 
   std::vector<Ref<BlockObject>> Blocks;  ///< in the order of placing
   std::vector<Ref<DoorEditor>> Borders;

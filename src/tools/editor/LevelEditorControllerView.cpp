@@ -6,7 +6,9 @@
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
 #include "tools/editor/BlockEditorManager.h"
+#include "tools/editor/DoorEditor.h"
 #include "tools/editor/EditorLayout.h"
+#include "tools/editor/GridElement.h"
 #include "tools/editor/LevelEditorController.h"
 #include "tools/editor/SetUpMap.h"
 
@@ -22,6 +24,8 @@ constexpr float FloorHalfWidth = 9;
 
 void LevelEditorController::Build() {
   Pool::Set(this);
+  mapPrefabsConfig.gridBorder = {Template::Of<DoorEditor>()};
+  mapPrefabsConfig.gridElement = Template::Of<GridElement>();
   m_CurrentDoorColor = Colors::Unk;
   mainCamera = &GetNode().AddChild("Camera").Add<Camera>();
   mainCamera->GetNode().rotation = Euler(EditorLayout::CameraPitch, 0, 0);

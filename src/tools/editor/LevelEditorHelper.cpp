@@ -21,7 +21,7 @@ std::map<Colors, int> SlotShares(const BlockObject& block) {
   if (block.IsStone()) return shares;
   for (const SlotInfo& slot : block.Slots()) {
     ++shares[slot.color];
-    if (block.specialInfo.isLayerBox) ++shares[block.listColor.back()];
+    if (block.specialInfo.isLayerBox) ++shares[block.ListColor.back()];
   }
   return shares;
 }
