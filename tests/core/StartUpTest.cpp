@@ -46,6 +46,7 @@ TEST_F(StartUp, ANewPlayerGetsTheStartingGoodsAndARelaunchKeepsTheRecord) {
   Boot();
   EXPECT_THAT((std::array{Count(Gold), PlayerData().session}), ElementsAre(999, 2));
   EXPECT_EQ(ProfileController::Instance()->playerInfo->name, name);
+  EXPECT_FALSE(HasLogged(".unreadable-")) << "every record that this build saved reads back whole";
 }
 
 TEST_F(StartUp, AnUnreadableRecordIsKeptAndThePlayerStartsAfresh) {
@@ -55,6 +56,32 @@ TEST_F(StartUp, AnUnreadableRecordIsKeptAndThePlayerStartsAfresh) {
   EXPECT_THAT((std::array{Count(Live), Count(Gold)}), ElementsAre(5, 1000));
   Relaunch();
   EXPECT_EQ(Host().preferences->GetString("PlayerData.unreadable-1"), "garbled");
+}
+
+TEST_F(StartUp, ARecordFromAnotherBuildKeepsAllThatThisBuildKnows) {
+  Boot();
+  const std::string stored =
+      R"({"level": 12, "isMusic": "off", "fromALaterBuild": {"x": 1},
+          "hybridData": {"DictResource": {"Gold": 4321, "Hammer": 4, "Gems": 9}}})";
+  EditSave([&] { SecurityPlayerPrefs::SetString("PlayerData", stored); });
+  const std::size_t logged = LogLines().size();
+  Boot();
+  EXPECT_THAT((std::array{PlayerData().level, Count(Gold), Count(Hammer)}), ElementsAre(12, 4321, 4));
+  EXPECT_TRUE(PlayerData().isMusic);
+  std::vector<std::string> warnings;
+  for (auto line = LogLines().begin() + static_cast<std::ptrdiff_t>(logged); line != LogLines().end(); ++line)
+    if (line->type == LogType::Warning && line->text.starts_with("The saved PlayerData"))
+      warnings.push_back(line->text);
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("isMusic must be true or false; it keeps its default"),
+                                    HasSubstr("hybridData.DictResource.Gems is not a key"),
+                                    HasSubstr("fromALaterBuild is not a member")));
+
+  Relaunch();
+  EXPECT_EQ(SecurityPlayerPrefs::Decrypt(Host().preferences->GetString("PlayerData.unreadable-1")),
+            stored + SecurityPlayerPrefs::MakeHash(stored))
+      << "the whole text is kept, for a later build to read again";
+  EXPECT_FALSE(HasLogged("PlayerData.unreadable-2")) << "the record saved since has nothing left to skip";
+  EXPECT_EQ(Count(Gold), 4321);
 }
 
 TEST_F(StartUp, ASaveRequestTakesInTheRestOfItsFrame) {

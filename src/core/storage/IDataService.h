@@ -26,11 +26,13 @@ class IDataService {
   void SetObject(const std::string& key, const T& record) {
     SetString(key, m_Json.ToJson(record));
   }
-  /// An entry that is there but cannot be read is first copied under another name, out of the next save's way.
+  /// An entry written by another build keeps all that this build knows. One that is there but cannot be read, or
+  /// that had anything left out, is first copied under another name, out of the next save's way.
   template <class T>
   std::optional<T> FindObject(const std::string& key) const {
-    auto record = m_Json.FromJson<T>(GetString(key));
-    if (!record) KeepUnreadable(key);
+    Skipped skipped;
+    auto record = m_Json.FromStoredJson<T>(GetString(key), skipped);
+    if (!record || !skipped.empty()) KeepAside(key, record.has_value(), skipped);
     return record;
   }
   template <class T>
@@ -50,7 +52,7 @@ class IDataService {
   virtual std::string EmptyEntry() const { return {}; }
 
  private:
-  void KeepUnreadable(const std::string& key) const;
+  void KeepAside(const std::string& key, bool isRead, const Skipped& skipped) const;
   IJsonService m_Json;
 };
 

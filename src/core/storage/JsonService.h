@@ -19,6 +19,16 @@ class IJsonService {
       return std::nullopt;
     }
   }
+  /// A record stored by this or another build: nothing only when the text is not JSON, or the record not an object.
+  /// What this build cannot read is left out, and listed in `skipped`.
+  template <class T>
+  std::optional<T> FromStoredJson(std::string_view json, Skipped& skipped) const {
+    try {
+      return Vorn::FromStoredJson<T>(json, skipped);
+    } catch (const JsonError&) {
+      return std::nullopt;
+    }
+  }
 };
 
 class JsonDotNetModule : public IJsonService {

@@ -12,7 +12,8 @@ using Json = nlohmann::ordered_json;
 constexpr int MostDepth = 64;
 }  // namespace
 
-void Archive::Read(std::string_view text, JsonStyle style, const Visitor& visit) {
+namespace {
+Json Parse(std::string_view text) {
   Json json;
   try {
     json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
@@ -23,13 +24,27 @@ void Archive::Read(std::string_view text, JsonStyle style, const Visitor& visit)
     const std::string_view reason = error.what();
     throw JsonError(fmt::format("malformed JSON:{}", reason.substr(reason.find(']') + 1)));
   }
-  Archive archive(json, {}, true, style);
+  return json;
+}
+}  // namespace
+
+void Archive::Read(std::string_view text, JsonStyle style, const Visitor& visit) {
+  Json json = Parse(text);
+  Archive archive(json, {}, true, style, nullptr);
   visit(archive);
+}
+
+Skipped Archive::ReadStored(std::string_view text, const Visitor& visit) {
+  Json json = Parse(text);
+  Skipped skipped;
+  Archive archive(json, {}, true, JsonStyle::Record, &skipped);
+  visit(archive);
+  return skipped;
 }
 
 std::string Archive::Write(JsonStyle style, const Visitor& visit) {
   Json json;
-  Archive archive(json, {}, false, style);
+  Archive archive(json, {}, false, style, nullptr);
   visit(archive);
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -94,8 +109,14 @@ void Archive::Object(const Visitor& visit, bool hasFixedMembers) {
   Check(m_Json.is_object(), {}, "must be an object");
   if (!IsReading()) m_Json = Json::object();
   visit(*this);
-  if (IsReading() && hasFixedMembers && m_Style == JsonStyle::Content)
-    for (const std::string& name : MemberNames()) Check(m_KnownMembers.contains(name), name, "is not a known field");
+  if (!IsReading() || !hasFixedMembers) return;
+  for (const std::string& name : MemberNames()) {
+    if (m_KnownMembers.contains(name)) continue;
+    if (IsLenient())
+      Skip(name, "is not a member that this build knows, and is skipped");
+    else
+      Check(m_Style != JsonStyle::Content, name, "is not a known field");
+  }
 }
 
 std::vector<std::string> Archive::MemberNames() const {
@@ -104,14 +125,36 @@ std::vector<std::string> Archive::MemberNames() const {
   return names;
 }
 
+void Archive::Known(const std::string& name) {
+  if (m_Style == JsonStyle::Content || IsLenient()) m_KnownMembers.insert(name);
+}
+
 bool Archive::Member(const std::string& name, const Visitor& visit) {
   if (IsReading()) {
-    if (m_Style == JsonStyle::Content) m_KnownMembers.insert(name);
+    Known(name);
     if (!m_Json.contains(name) || m_Json[name].is_null()) return false;
   }
-  Archive member(m_Json[name], IsReading() ? PathOf(name) : "", m_IsReading, m_Style);
+  Archive member(m_Json[name], IsReading() ? PathOf(name) : "", m_IsReading, m_Style, m_Skipped);
   visit(member);
   return true;
+}
+
+void Archive::Skip(const std::string& name, const std::string& why) const {
+  m_Skipped->push_back(fmt::format("{} {}", PathOf(name), why));
+}
+
+bool Archive::Attempt(const Visitor& visit, const char* consequence) {
+  if (!IsLenient()) {
+    visit(*this);
+    return true;
+  }
+  try {
+    visit(*this);
+    return true;
+  } catch (const JsonError& error) {
+    m_Skipped->push_back(fmt::format("{}; {}", error.what(), consequence));
+    return false;
+  }
 }
 
 std::size_t Archive::BeginArray(std::size_t sizeToWrite) {
@@ -120,9 +163,10 @@ std::size_t Archive::BeginArray(std::size_t sizeToWrite) {
   return m_Json.size();
 }
 
-void Archive::Element(std::size_t index, const Visitor& visit) {
-  Archive element(m_Json[index], IsReading() ? fmt::format("{}[{}]", m_Path, index) : "", m_IsReading, m_Style);
-  visit(element);
+bool Archive::Element(std::size_t index, const Visitor& visit) {
+  Archive element(m_Json[index], IsReading() ? fmt::format("{}[{}]", m_Path, index) : "", m_IsReading, m_Style,
+                  m_Skipped);
+  return element.Attempt(visit, "the element is skipped");
 }
 
 }  // namespace Vorn

@@ -23,9 +23,12 @@ struct JsonError : std::runtime_error {
 };
 
 enum class JsonStyle {
-  Record,   ///< saved data: enumerations as numbers; unknown members are ignored
+  Record,   ///< saved data and replies: enumerations as numbers; unknown members are ignored
   Content,  ///< designer data: enumerations by name; an unknown member is a typo, and refused
 };
+
+/// What a lenient reading left out of a stored record, one line for each thing, naming its member.
+using Skipped = std::vector<std::string>;
 
 /// Reads or writes one JSON value. A record lists its members once, for both directions:
 ///   void Fields(Archive& a) { a("level", level); a.Check(level >= 1, "level", "must be at least 1"); }
@@ -34,6 +37,10 @@ class Archive {
   using Visitor = std::function<void(Archive&)>;
   /// These throw JsonError.
   static void Read(std::string_view text, JsonStyle style, const Visitor& visit);
+  /// A record stored by this or another build, in the Record style. Whatever this build does not know, or cannot
+  /// read, is left out and listed: an unknown member, key or list element is skipped, and a member of the wrong
+  /// type or range keeps its default. Throws JsonError only when the text is not JSON or the record not an object.
+  static Skipped ReadStored(std::string_view text, const Visitor& visit);
   static std::string Write(JsonStyle style, const Visitor& visit);
 
   bool IsReading() const { return m_IsReading; }
@@ -41,16 +48,16 @@ class Archive {
   /// A member that keeps its default when it is missing or null.
   template <class T>
   void operator()(const std::string& name, T& value) {
-    Member(name, [&](Archive& member) { member.Value(value); });
+    Member(name, [&](Archive& member) { member.ValueOrDefault(value); });
   }
   template <class T>
   void Required(const std::string& name, T& value) {
-    Check(Member(name, [&](Archive& member) { member.Value(value); }), name, "is missing");
+    Check(Member(name, [&](Archive& member) { member.ValueOrDefault(value); }), name, "is missing");
   }
   /// Written, and ignored when read back.
   template <class F>
   void Computed(const std::string& name, F compute) {
-    if (IsReading()) return;
+    if (IsReading()) return Known(name);
     auto value = compute();
     (*this)(name, value);
   }
@@ -108,15 +115,20 @@ class Archive {
   void Value(std::vector<T>& items) {
     const std::size_t count = BeginArray(items.size());
     if (IsReading()) items = std::vector<T>(count);
+    std::vector<std::size_t> skipped;
     for (std::size_t i = 0; i < count; ++i) {
+      bool isRead = true;
       if constexpr (std::is_same_v<T, bool>) {
         bool flag = items[i];  // a vector of bool has no references to give
-        Element(i, [&](Archive& element) { element.Value(flag); });
+        isRead = Element(i, [&](Archive& element) { element.Value(flag); });
         if (IsReading()) items[i] = flag;
       } else {
-        Element(i, [&](Archive& element) { element.Value(items[i]); });
+        isRead = Element(i, [&](Archive& element) { element.Value(items[i]); });
       }
+      if (!isRead) skipped.push_back(i);
     }
+    for (auto i = skipped.rbegin(); i != skipped.rend(); ++i)
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(*i));
   }
 
   template <glm::length_t N, class T>
@@ -132,7 +144,12 @@ class Archive {
         [&](Archive& self) {
           if (IsReading()) {
             map.clear();
-            for (const std::string& name : MemberNames()) self(name, map[FromKey<K>(name)]);
+            for (const std::string& name : MemberNames()) {
+              if (auto key = IsLenient() ? ParseKey<K>(name) : FromKey<K>(name))
+                self(name, map[*key]);
+              else
+                self.Skip(name, "is not a key that this build knows, and is skipped");
+            }
           } else {
             for (auto& [key, value] : map) self(ToKey(key), value);
           }
@@ -141,8 +158,21 @@ class Archive {
   }
 
  private:
-  Archive(nlohmann::ordered_json& json, std::string path, bool isReading, JsonStyle style)
-      : m_Json(json), m_Path(std::move(path)), m_IsReading(isReading), m_Style(style) {}
+  Archive(nlohmann::ordered_json& json, std::string path, bool isReading, JsonStyle style, Skipped* skipped)
+      : m_Json(json), m_Path(std::move(path)), m_IsReading(isReading), m_Style(style), m_Skipped(skipped) {}
+
+  bool IsLenient() const { return m_Skipped != nullptr; }
+  /// Reads the value; when lenient, one that cannot be read is listed and keeps what it held before.
+  template <class T>
+  void ValueOrDefault(T& value) {
+    if constexpr (std::is_copy_assignable_v<T>) {
+      if (!IsLenient()) return Value(value);
+      T fallback = value;
+      if (!Attempt([&](Archive& self) { self.Value(value); }, "it keeps its default")) value = std::move(fallback);
+    } else {
+      Value(value);
+    }
+  }
 
   template <class K>
   static std::string ToKey(const K& key) {
@@ -154,14 +184,17 @@ class Archive {
       return key;
   }
   template <class K>
-  K FromKey(const std::string& text) const {
-    std::optional<K> key;
+  static std::optional<K> ParseKey(const std::string& text) {
     if constexpr (std::is_enum_v<K>)
-      key = ParseEnum<K>(text);
+      return ParseEnum<K>(text);
     else if constexpr (std::is_integral_v<K>)
-      key = ParseNumber<K>(text);
+      return ParseNumber<K>(text);
     else
-      key = text;
+      return text;
+  }
+  template <class K>
+  K FromKey(const std::string& text) const {
+    const std::optional<K> key = ParseKey<K>(text);
     Check(key.has_value(), {}, "has the unknown value \"" + text + "\"");
     return *key;
   }
@@ -171,8 +204,14 @@ class Archive {
   void Object(const Visitor& visit, bool hasFixedMembers);
   std::vector<std::string> MemberNames() const;
   bool Member(const std::string& name, const Visitor& visit);
+  void Known(const std::string& name);
+  /// Lists a member that is left out.
+  void Skip(const std::string& name, const std::string& why) const;
+  /// False when lenient and the visit failed, which is then listed with the consequence.
+  bool Attempt(const Visitor& visit, const char* consequence);
   std::size_t BeginArray(std::size_t sizeToWrite);
-  void Element(std::size_t index, const Visitor& visit);
+  /// False when the element was skipped.
+  bool Element(std::size_t index, const Visitor& visit);
   template <class T>
   void Plain(T& value, bool isRightType, const char* expected);
 
@@ -180,6 +219,7 @@ class Archive {
   std::string m_Path;
   bool m_IsReading;
   JsonStyle m_Style;
+  Skipped* m_Skipped;  ///< set while reading leniently
   std::set<std::string> m_KnownMembers;
 };
 
@@ -194,6 +234,14 @@ template <class T>
 T FromJson(std::string_view text, JsonStyle style = JsonStyle::Record) {
   T value{};
   Archive::Read(text, style, [&](Archive& archive) { archive.Value(value); });
+  return value;
+}
+
+/// A stored record, as Archive::ReadStored reads it. Throws JsonError.
+template <class T>
+T FromStoredJson(std::string_view text, Skipped& skipped) {
+  T value{};
+  skipped = Archive::ReadStored(text, [&](Archive& archive) { archive.Value(value); });
   return value;
 }
 
