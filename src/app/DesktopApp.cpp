@@ -25,8 +25,8 @@ void RunFrames(Engine& engine, Window& window, Renderer& renderer) {
     engine.SetPaused(window.IsMinimised());
     if (engine.IsPaused()) continue;
     engine.Step();
-    renderer.Draw(window.PictureOrigin());
-    window.Present();
+    // A picture like the one on screen is neither drawn nor presented; the sleep below still paces the frames.
+    window.Show(renderer);
     nextFrame = std::max(nextFrame + nanoseconds(1s) / std::max(engine.targetFrameRate, 1), steady_clock::now());
     std::this_thread::sleep_until(nextFrame);
   }

@@ -8,6 +8,7 @@
 
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace Vorn {
 namespace {
@@ -107,6 +108,8 @@ void Window::Handle(const SDL_Event& event) {
       return Input::Queue(Input::TextTyped{event.text.text});
     case SDL_WINDOWEVENT:
       m_IsMinimised = SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+      m_IsDamaged |= m_IsMinimised || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
       return;
     case SDL_QUIT:
       m_IsClosed = true;
@@ -116,6 +119,11 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(m_Window.get()); }
+bool Window::Show(Renderer& renderer) {
+  if (std::exchange(m_IsDamaged, false)) renderer.ForgetShown();
+  if (!renderer.DrawIfChanged(m_PictureOrigin)) return false;
+  SDL_GL_SwapWindow(m_Window.get());
+  return true;
+}
 
 }  // namespace Vorn

@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace Vorn {
 
+class Renderer;
+
 /// A desktop window with an OpenGL ES 3.0 context, standing in for a phone's screen.
 class Window {
  public:
@@ -25,7 +27,8 @@ class Window {
 
   /// Where the picture's bottom left lies: a window wider than 9:16 has it centred.
   Vec2Int PictureOrigin() const { return m_PictureOrigin; }
-  void Present() const;
+  /// Draws the frame and presents it, unless its picture is the one on screen. Gives whether it did.
+  bool Show(Renderer& renderer);
 
  private:
   void Handle(const SDL_Event& event);
@@ -38,6 +41,8 @@ class Window {
   Vec2Int m_PictureOrigin{};
   float m_PixelsPerPoint = 1;
   bool m_IsMinimised = false, m_IsClosed = false;
+  /// The picture on screen has gone: the window was exposed, resized, or hidden as the app went to the background.
+  bool m_IsDamaged = true;
 };
 
 }  // namespace Vorn

@@ -1,8 +1,14 @@
+#include "engine/Screen.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Rig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/Motion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "support/fixtures/GameTest.h"
 
 namespace Vorn {
@@ -42,6 +48,72 @@ TEST_F(Drawing, MeshesShapesClipsAndTextReachTheirPixels) {
   EXPECT_THAT(picture.At(140, 460), Shows(Blue));
   EXPECT_THAT(picture.At(100, 460), Shows(Black)) << "beyond the pie";
   EXPECT_THAT(picture.At(270, 780), Shows(Blue));
+}
+
+Routine CountUp(Label& label) {
+  for (int i = 0; i < 10; ++i) {
+    label.text = std::to_string(i);
+    co_await NextFrame();
+  }
+}
+
+TEST_F(Drawing, AFrameIsPresentedOnlyWhenItsPictureChanges) {
+  auto& camera = NewNode().Add<Camera>();
+  camera.GetNode().position = {0, 10, 0};
+  camera.GetNode().rotation = Euler(90, 0, 0);
+  Node& slab =
+      AddMesh(NewNode(), "slab", Share(Meshes::Slab(Meshes::RoundedRectangle({2, 2}, 0.3f), 1, 0.1f))).GetNode();
+  Node& canvas = NewCanvas();
+  Label& label = AddLabel(canvas, "label", At({0, 700}, {400, 100}), "-", {60, White});
+  auto& sparks = canvas.AddChild("sparks", At({}, {200, 200}))
+                     .Add<ParticleSystem>(ParticleSettings{.sprites = {Solid(White)}, .burst = 5, .speed = {50, 50}});
+  const auto bones = [](Node& root) { AddImage(root, "arm", At({}, {50, 50}), Solid(White)); };
+  Rig& rig = AddRig(canvas, "rig", At({300, 0}, {100, 100}),
+                    {bones, {{"wave", {1, {{"arm", Channel::X, {{0, 0}, {1, 100, Ease::Linear}}}}}}}, {}, ""});
+  auto& scroller = canvas.AddChild("scroller", At({0, -500}, {800, 400})).Add<ScrollView>();
+  scroller.Content().sizeDelta.y = 2000;
+  for (int row = 0; row < 10; ++row)
+    AddImage(scroller.Content(), "row", At({0, 900 - 200.f * row}, {600, 100}), Solid(Hex(0x2040C0)));
+  Frames();
+  EXPECT_EQ(TakePresentedFrames(), 0) << "counting starts now";
+  Frames();
+  EXPECT_EQ(TakePresentedFrames(), 1) << "the first frame";
+
+  Swipe({270, 730}, {270, 530}, 4);
+  TakePresentedFrames();
+  int coasting = 0;
+  for (float before = scroller.Position(); Frames(), scroller.Position() != before; before = scroller.Position())
+    ++coasting;
+  EXPECT_GT(coasting, 10);
+  EXPECT_EQ(TakePresentedFrames(), coasting) << "every frame of a list's coasting, and none after";
+
+  struct Case {
+    const char* change;
+    std::function<void()> makeInOneFrame;
+  };
+  const Case cases[] = {
+      {"a tween", [&] { Tweens::Move(slab, {1, 0, 0}, 0.5f), Frames(); }},
+      {"a routine", [&] { label.StartRoutine(CountUp(label)), Frames(); }},
+      {"a rig", [&] { rig.Play("wave"), Frames(); }},
+      {"particles", [&] { sparks.Play(), Frames(); }},
+      {"a text", [&] { label.text = "2", Frames(); }},
+      {"a material", [&] { slab.Get<MeshRenderer>()->material.color = Hex(0x30C040), Frames(); }},
+      {"a resize", [&] { Screen::SetSize({540, 1200}), Frames(); }},
+      {"the return from the background", [&] { Away(10); }},
+  };
+  for (const auto& [change, makeInOneFrame] : cases) {
+    makeInOneFrame();
+    EXPECT_EQ(TakePresentedFrames(), 1) << change << " shows at once";
+    Wait(3);
+    TakePresentedFrames();
+    Wait(1);
+    EXPECT_EQ(TakePresentedFrames(), 0) << "at rest after " << change;
+  }
+
+  const TempFolder folder;
+  Shot(folder.path / "still.png");
+  Frames();
+  EXPECT_EQ(TakePresentedFrames(), 1) << "a picture taken in between is not on screen";
 }
 }  // namespace
 }  // namespace Vorn

@@ -21,16 +21,25 @@ struct DrawList {
     float sharpness = 1;  ///< cover gained per unit of distance
     float hollow = 1e6f;  ///< the depth beyond which a shape is empty
     Kind kind = Kind::Shape;
+    bool operator==(const Vertex&) const = default;
   };
   /// The indices from `firstIndex` to the next batch share a clip rectangle.
   struct Batch {
     Rect clip;
     std::size_t firstIndex;
+    bool operator==(const Batch&) const = default;
   };
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+
+  bool operator==(const DrawList&) const = default;
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
 };
 
 }  // namespace Vorn

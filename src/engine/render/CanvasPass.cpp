@@ -63,31 +63,33 @@ CanvasPass::CanvasPass(const FontFiles& fonts)
 
 CanvasPass::~CanvasPass() { glDeleteTextures(1, &m_Texture); }
 
-void CanvasPass::Draw(Vec2Int origin, const std::function<void(Painter&)>& paint) {
-  m_Fonts.BeginFrame();
-  m_List.vertices.clear();
-  m_List.indices.clear();
-  m_List.batches.clear();
-  Painter painter(m_List, m_Fonts, m_Atlas);
+void CanvasPass::BeginFrame() { m_Fonts.BeginFrame(); }
+
+void CanvasPass::Paint(DrawList& list, const std::function<void(Painter&)>& paint) {
+  list.Clear();
+  Painter painter(list, m_Fonts, m_Atlas);
   LogExceptions([&] { paint(painter); });
-  if (m_List.batches.empty()) return;
+}
+
+void CanvasPass::Draw(Vec2Int origin, const DrawList& list) {
+  if (list.batches.empty()) return;
 
   glBindTexture(GL_TEXTURE_2D, m_Texture);
   for (const auto& [at, bitmap] : m_Atlas.TakeUploads())
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 
-  pipeline.Load(std::as_bytes(std::span(m_List.vertices)), m_List.indices);
+  pipeline.Load(std::as_bytes(std::span(list.vertices)), list.indices);
   const Vec2 screen = Screen::Size();
   glUniform2fv(pipeline.Uniform("screen"), 1, &screen.x);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  for (std::size_t i = 0; i < m_List.batches.size(); ++i) {
-    const auto& [clip, firstIndex] = m_List.batches[i];
+  for (std::size_t i = 0; i < list.batches.size(); ++i) {
+    const auto& [clip, firstIndex] = list.batches[i];
     const Vec2Int min = glm::round(clip.min), max = glm::max(Vec2Int(glm::round(clip.max)), min);
     glScissor(origin.x + min.x, origin.y + Screen::Size().y - max.y, max.x - min.x, max.y - min.y);
-    pipeline.Draw(firstIndex, i + 1 < m_List.batches.size() ? m_List.batches[i + 1].firstIndex : m_List.indices.size());
+    pipeline.Draw(firstIndex, i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size());
   }
   glDisable(GL_SCISSOR_TEST);
 }

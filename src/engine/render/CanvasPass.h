@@ -10,15 +10,20 @@ class CanvasPass {
  public:
   explicit CanvasPass(const FontFiles& fonts);
   ~CanvasPass();
+  /// Before the first Paint of a frame.
+  void BeginFrame();
+  /// Into `list`, which it empties first. Needs no graphics driver.
+  void Paint(DrawList& list, const std::function<void(Painter&)>& paint);
+  /// Painting has added pictures to the atlas that the texture has not been given yet.
+  bool HasUploads() const { return m_Atlas.HasUploads(); }
   /// `origin` is where the picture's bottom left lies in the framebuffer.
-  void Draw(Vec2Int origin, const std::function<void(Painter&)>& paint);
+  void Draw(Vec2Int origin, const DrawList& list);
 
   GlPipeline pipeline;
 
  private:
   Atlas m_Atlas;
   Fonts m_Fonts;
-  DrawList m_List;
   GLuint m_Texture = 0;
 };
 

@@ -80,11 +80,30 @@ void MeshPass::DropUnusedStamps() {
   std::erase_if(m_Stamps, [](const auto& entry) { return entry.second.empty(); });
 }
 
-void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, const Camera& camera) {
-  const Mat4 matrix = renderer.GetNode().WorldMatrix();
-  if (!renderer.mesh || std::abs(glm::determinant(glm::mat3(matrix))) < 1e-9f) return;
-  const Stamp& stamp = StampOf(renderer.mesh, {matrix, camera.Forward(), renderer.material});
-  if (glm::any(glm::greaterThan(glm::abs(Vec2(viewProjection * matrix[3])), 1.f + stamp.reach / camera.HalfExtents())))
+void MeshScene::Gather(const Camera& camera) {
+  view = {camera.ViewProjection(), camera.Forward(), camera.GetNode().WorldRotation(), camera.HalfExtents()};
+  items.clear();
+  const auto add = [&](const MeshRenderer& renderer) {
+    const Mat4 matrix = renderer.GetNode().WorldMatrix();
+    if (renderer.mesh && std::abs(glm::determinant(glm::mat3(matrix))) >= 1e-9f)
+      items.push_back({renderer.mesh, matrix, renderer.material, renderer.outlineWidth, renderer.outlineColor});
+  };
+  std::vector<const MeshRenderer*> transparent;
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->material.isTransparent)
+      transparent.push_back(renderer);
+    else
+      add(*renderer);
+  }
+  solidCount = items.size();
+  std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
+  for (const MeshRenderer* renderer : transparent) add(*renderer);
+}
+
+void MeshPass::Add(const MeshScene::Item& item, const MeshScene::View& view) {
+  const Mat4& matrix = item.matrix;
+  const Stamp& stamp = StampOf(item.mesh, {matrix, view.forward, item.material});
+  if (glm::any(glm::greaterThan(glm::abs(Vec2(view.viewProjection * matrix[3])), 1.f + stamp.reach / view.halfExtents)))
     return;
 
   const std::size_t firstVertex = m_Vertices.size(), firstIndex = m_Indices.size();
@@ -92,44 +111,37 @@ void MeshPass::Add(const MeshRenderer& renderer, const Mat4& viewProjection, con
   m_Indices.insert(m_Indices.end(), stamp.indices.begin(), stamp.indices.end());
   for (Vertex& vertex : std::span(m_Vertices).subspan(firstVertex)) vertex.position += Vec3(matrix[3]);
   for (std::uint32_t& index : std::span(m_Indices).subspan(firstIndex)) index += firstVertex;
-  if (renderer.outlineWidth > 0) AddOutline(renderer, firstVertex, firstIndex, camera);
+  if (item.outlineWidth > 0) AddOutline(item, firstVertex, firstIndex, view);
 }
 
 /// Flat copies of what was just added, shifted all round and pushed back, so that they show only at its edge.
-void MeshPass::AddOutline(const MeshRenderer& renderer, std::size_t firstVertex, std::size_t firstIndex,
-                          const Camera& camera) {
+void MeshPass::AddOutline(const MeshScene::Item& item, std::size_t firstVertex, std::size_t firstIndex,
+                          const MeshScene::View& view) {
   constexpr int Copies = 8;
   const std::size_t endVertex = m_Vertices.size(), endIndex = m_Indices.size();
   for (int copy = 0; copy < Copies; ++copy) {
-    const Vec3 shift = camera.GetNode().WorldRotation() * Vec3(Polar(360.f * copy / Copies), 3) * renderer.outlineWidth;
+    const Vec3 shift = view.rotation * Vec3(Polar(360.f * copy / Copies), 3) * item.outlineWidth;
     const auto offset = static_cast<std::uint32_t>(m_Vertices.size() - firstVertex);
     for (std::size_t i = firstVertex; i < endVertex; ++i)
-      m_Vertices.push_back({m_Vertices[i].position + shift, {0, 1, 0}, renderer.outlineColor.Packed(), -1});
+      m_Vertices.push_back({m_Vertices[i].position + shift, {0, 1, 0}, item.outlineColor.Packed(), -1});
     for (std::size_t i = firstIndex; i < endIndex; ++i) m_Indices.push_back(m_Indices[i] + offset);
   }
 }
 
-void MeshPass::Draw(const Camera& camera) {
-  const Mat4 viewProjection = camera.ViewProjection();
+void MeshPass::Draw(const MeshScene& scene) {
+  const MeshScene::View& view = scene.view;
   m_Vertices.clear();
   m_Indices.clear();
-  std::vector<const MeshRenderer*> transparent;
-  for (const MeshRenderer* renderer : MeshRenderer::All()) {
-    if (renderer->material.isTransparent)
-      transparent.push_back(renderer);
-    else
-      Add(*renderer, viewProjection, camera);
-  }
+  const auto items = std::span(scene.items);
+  for (const MeshScene::Item& item : items.first(scene.solidCount)) Add(item, view);
   const std::size_t solidEnd = m_Indices.size();
-  std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
-  for (const MeshRenderer* renderer : transparent) Add(*renderer, viewProjection, camera);
+  for (const MeshScene::Item& item : items.subspan(scene.solidCount)) Add(item, view);
 
   DropUnusedStamps();
 
   pipeline.Load(std::as_bytes(std::span(m_Vertices)), m_Indices);
-  const Vec3 forward = camera.Forward();
-  glUniformMatrix4fv(pipeline.Uniform("viewProjection"), 1, false, &viewProjection[0].x);
-  glUniform3fv(pipeline.Uniform("forward"), 1, &forward.x);
+  glUniformMatrix4fv(pipeline.Uniform("viewProjection"), 1, false, &view.viewProjection[0].x);
+  glUniform3fv(pipeline.Uniform("forward"), 1, &view.forward.x);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   pipeline.Draw(0, solidEnd);

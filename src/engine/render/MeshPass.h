@@ -7,11 +7,38 @@
 
 namespace Vorn {
 
+/// All that the meshes of a frame are drawn from. Two frames that gather the same scene look the same.
+struct MeshScene {
+  struct View {
+    Mat4 viewProjection;
+    Vec3 forward;
+    Quat rotation;
+    Vec2 halfExtents;
+    bool operator==(const View&) const = default;
+  };
+  struct Item {
+    SharedMesh mesh;  ///< held, so that its address is not reused by another mesh while it is compared
+    Mat4 matrix;
+    Material material;
+    float outlineWidth;
+    Color outlineColor;
+    bool operator==(const Item&) const = default;
+  };
+
+  View view{};
+  /// The solid ones first, then the transparent in the order they are blended.
+  std::vector<Item> items;
+  std::size_t solidCount = 0;
+  bool operator==(const MeshScene&) const = default;
+
+  void Gather(const Camera& camera);
+};
+
 /// Draws every mesh in sight as one batch in world space: one call for the solid ones, one for the transparent.
 class MeshPass {
  public:
   MeshPass();
-  void Draw(const Camera& camera);
+  void Draw(const MeshScene& scene);
 
   GlPipeline pipeline;
 
@@ -40,8 +67,9 @@ class MeshPass {
   static Stamp MakeStamp(const Mesh& mesh, const Look& look);
   const Stamp& StampOf(const SharedMesh& mesh, const Look& look);
   void DropUnusedStamps();
-  void Add(const MeshRenderer& renderer, const Mat4& viewProjection, const Camera& camera);
-  void AddOutline(const MeshRenderer& renderer, std::size_t firstVertex, std::size_t firstIndex, const Camera& camera);
+  void Add(const MeshScene::Item& item, const MeshScene::View& view);
+  void AddOutline(const MeshScene::Item& item, std::size_t firstVertex, std::size_t firstIndex,
+                  const MeshScene::View& view);
 
   std::map<SharedMesh, std::vector<Stamp>> m_Stamps;
   std::vector<Vertex> m_Vertices;

@@ -36,30 +36,59 @@ class Target {
 };
 }  // namespace
 
+struct Renderer::Frame {
+  Vec2Int origin, size;
+  Color background;
+  DrawList behind, front;
+  MeshScene meshes;
+  bool operator==(const Frame&) const = default;
+};
+
 Renderer::Renderer(const FontFiles& fonts)
-    : m_Meshes(std::make_unique<MeshPass>()), m_Canvases(std::make_unique<CanvasPass>(fonts)) {}
+    : m_Meshes(std::make_unique<MeshPass>()),
+      m_Canvases(std::make_unique<CanvasPass>(fonts)),
+      m_Next(std::make_unique<Frame>()),
+      m_Shown(std::make_unique<Frame>()) {}
 Renderer::~Renderer() = default;
 
-Renderer::Cost Renderer::Draw(Vec2Int origin) {
+void Renderer::Gather(Vec2Int origin) {
+  Frame& frame = *m_Next;
   const Camera* camera = Camera::Main();
-  const Color background = camera ? camera->background : Black;
-  glViewport(origin.x, origin.y, Screen::Size().x, Screen::Size().y);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  frame.origin = origin;
+  frame.size = Screen::Size();
+  frame.background = camera ? camera->background : Black;
+  if (camera)
+    frame.meshes.Gather(*camera);
+  else
+    frame.meshes = {};
 
   const auto canvases = Canvas::BackToFront();
-  m_Canvases->Draw(origin, [&](Painter& painter) {
+  m_Canvases->BeginFrame();
+  m_Canvases->Paint(frame.behind, [&](Painter& painter) {
     for (const Canvas* canvas : canvases)
       if (canvas->sortingOrder < 0) canvas->Draw(painter);
   });
-  if (camera) m_Meshes->Draw(*camera);
-  m_Canvases->Draw(origin, [&](Painter& painter) {
+  m_Canvases->Paint(frame.front, [&](Painter& painter) {
     if (camera)
       for (const WorldCanvas* canvas : WorldCanvas::All()) canvas->Draw(painter, *camera);
     for (const Canvas* canvas : canvases)
       if (canvas->sortingOrder >= 0) canvas->Draw(painter);
   });
+}
 
+Renderer::Cost Renderer::Submit() {
+  const Frame& frame = *m_Next;
+  const Color background = frame.background;
+  glViewport(frame.origin.x, frame.origin.y, frame.size.x, frame.size.y);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m_Canvases->Draw(frame.origin, frame.behind);
+  m_Meshes->Draw(frame.meshes);
+  m_Canvases->Draw(frame.origin, frame.front);
+
+  // Swapped, not copied: both keep their buffers for the frames to come.
+  std::swap(m_Next, m_Shown);
+  m_IsShownLost = false;
   Cost cost{};
   for (GlPipeline* pipeline : {&m_Meshes->pipeline, &m_Canvases->pipeline}) {
     cost.drawCalls += std::exchange(pipeline->drawCalls, 0);
@@ -68,10 +97,22 @@ Renderer::Cost Renderer::Draw(Vec2Int origin) {
   return cost;
 }
 
+Renderer::Cost Renderer::Draw(Vec2Int origin) {
+  Gather(origin);
+  return Submit();
+}
+
+std::optional<Renderer::Cost> Renderer::DrawIfChanged(Vec2Int origin) {
+  Gather(origin);
+  if (!m_IsShownLost && !m_Canvases->HasUploads() && *m_Next == *m_Shown) return std::nullopt;
+  return Submit();
+}
+
 Bitmap Renderer::Capture() {
   const Vec2Int size = Screen::Size();
   const Target smooth(4);
   Draw();
+  ForgetShown();  // drawn into a picture of its own, not onto the screen
   const Target resolved(0);
   smooth.BindForReading();
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

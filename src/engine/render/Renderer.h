@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/text/Fonts.h"
 
 namespace Vorn {
 
 /// Draws the running scenes. Needs a current OpenGL ES 3.0 context; nothing else in the engine does.
+/// A frame is first gathered: the 2D batches and every mesh's place and look. That is all drawing reads, so a frame
+/// that gathers what the last one drew would show the same picture, whatever changed on the way.
 class Renderer {
  public:
   struct Cost {
@@ -17,12 +20,22 @@ class Renderer {
 
   /// Into the bound framebuffer, with the picture's bottom left at `origin`.
   Cost Draw(Vec2Int origin = {});
+  /// Draws only when the picture differs from the one last drawn, or that one is no longer on screen.
+  std::optional<Cost> DrawIfChanged(Vec2Int origin = {});
+  /// The picture last drawn has gone: the window was exposed or resized, or the app came back from the background.
+  void ForgetShown() { m_IsShownLost = true; }
   /// The frame as a smooth-edged picture.
   Bitmap Capture();
 
  private:
+  struct Frame;
+  void Gather(Vec2Int origin);
+  Cost Submit();
+
   std::unique_ptr<class MeshPass> m_Meshes;
   std::unique_ptr<class CanvasPass> m_Canvases;
+  std::unique_ptr<Frame> m_Next, m_Shown;
+  bool m_IsShownLost = true;
 };
 
 }  // namespace Vorn

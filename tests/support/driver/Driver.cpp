@@ -116,6 +116,8 @@ void Driver::Relaunch(double secondsClosed) {
 
 void Driver::Away(double seconds) {
   m_Run->engine->SetPaused(true);
+  // As the desktop's window loses its picture while it is hidden.
+  if (m_Presented) m_Renderer->ForgetShown();
   GetClock().JumpWallClock(seconds);
   m_Run->engine->SetPaused(false);
   Frames();
@@ -126,6 +128,7 @@ void Driver::Frames(int count) {
     if (!IsRunning()) throw std::runtime_error("The game is not running");
     m_Clock->Advance(FrameSeconds);
     m_Run->engine->Step();
+    if (m_Presented) *m_Presented += m_Window->Show(*m_Renderer);
     if (const auto exit = m_Run->engine->ExitRequest()) {
       Quit();
       if (!exit->error.empty()) throw std::runtime_error(exit->error);
@@ -186,6 +189,11 @@ Renderer& Driver::GetRenderer() {
   if (!m_Window) m_Window.emplace("playtest", options.size, Window::Kind::Offscreen);
   if (!m_Renderer) m_Renderer.emplace(SystemFonts());
   return *m_Renderer;
+}
+
+int Driver::TakePresentedFrames() {
+  GetRenderer();
+  return std::exchange(m_Presented, 0).value_or(0);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

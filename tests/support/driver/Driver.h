@@ -88,6 +88,9 @@ class Driver {
 
   /// Opens an offscreen window on first use.
   Renderer& GetRenderer();
+  /// From now on every frame is shown in the offscreen window as the desktop shows it: drawn and presented only when
+  /// its picture has changed. Gives how many were presented since the last call.
+  int TakePresentedFrames();
   void Shot(const std::filesystem::path& file);
 
  private:
@@ -107,6 +110,7 @@ class Driver {
   std::vector<std::string> m_Exceptions;
   std::optional<Window> m_Window;
   std::optional<Renderer> m_Renderer;
+  std::optional<int> m_Presented;
   std::unique_ptr<Run> m_Run;
 };
 
