@@ -1,6 +1,9 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <filesystem>
 
+#include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "support/play/Process.h"
 
@@ -9,10 +12,14 @@ namespace Vorn {
 /// An X server with no screen, on which the real game can open its window.
 class VirtualDesktop {
  public:
+  explicit VirtualDesktop(Vec2Int screen = {540, 960})
+      : m_Server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", screen.x, screen.y), "-nolisten",
+                  "tcp", "-noreset"}) {}
   ~VirtualDesktop() { m_Server.Stop(SIGTERM); }
 
-  std::vector<std::string> GameCommand(const std::filesystem::path& data) const {
-    return Process::Built("pelto", {"--data", data}, {m_Display, "SDL_VIDEODRIVER=x11"});
+  std::vector<std::string> GameCommand(const std::filesystem::path& data, Vec2Int size = {540, 960}) const {
+    return Process::Built("pelto", {"--data", data, "--size", fmt::format("{}x{}", size.x, size.y)},
+                          {m_Display, "SDL_VIDEODRIVER=x11"});
   }
   /// Waits for the game's window, and gives its number.
   std::string FindWindow() const {
@@ -30,7 +37,7 @@ class VirtualDesktop {
     throw std::runtime_error("Xvfb did not start");
   }
 
-  Process m_Server{{"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp", "-noreset"}};
+  Process m_Server;
   std::string m_Display = AwaitDisplay();
 };
 
