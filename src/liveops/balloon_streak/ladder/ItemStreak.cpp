@@ -16,10 +16,10 @@ constexpr float RewardSize = 100;
 float StepSeconds() { return BalloonStreak().streakLadderConfig.time1ProgressAnim; }
 ClaimBonusRewardPanel& ClaimPanel() { return Pool::Find<PopupStreakLadder>()->ClaimPanel(); }
 
-/// The content panel for so many rewards: one row of up to three, then a second row.
-Vec2 RewardPanelSize(int rewards) {
-  const int columns = std::clamp(rewards, 1, GridColumns);
-  return {40 + RewardSize * static_cast<float>(columns), rewards > FewRewards ? 320.f : 180.f};
+/// The content panel for so many rewards `gap` apart: one row of up to three, then a second row.
+Vec2 RewardPanelSize(int rewards, float gap) {
+  const auto columns = static_cast<float>(std::clamp(rewards, 1, GridColumns));
+  return {40 + RewardSize * columns + gap * (columns - 1), rewards > FewRewards ? 320.f : 180.f};
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ void ItemStreak::UpdateReward() {
   }
   const int count = static_cast<int>(rewards.size());
   m_ImgBgReward->sprite = count <= 1 ? m_Reward1 : count <= FewRewards ? m_Reward3 : m_Reward5;
-  m_ImgBgReward->GetNode().sizeDelta = RewardPanelSize(count);
   m_GridReward->spacing = count < 4 ? 10 : 20;
+  m_ImgBgReward->GetNode().sizeDelta = RewardPanelSize(count, m_GridReward->spacing);
 }
 
 void ItemStreak::UpdateProgress(bool active, bool haveAnim) {
