@@ -1,4 +1,5 @@
 #include "core/events/EventController.h"
+#include "core/player/DataController.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
 #include "liveops/PaidEventTest.h"
@@ -196,6 +197,20 @@ TEST_F(Leaderboard, TheWeeklyCountdownSettlesOnlyAnEndedWeekAndCatchesUpAfterThe
   EXPECT_FALSE(IsShowing("FakeLeaderBoardCongratReward"));
   WaitForScreen("FakeLeaderBoardCongratReward", 30);
   EXPECT_EQ(Gold(), gold + 2000);
+}
+
+TEST_F(Leaderboard, TheBoardKeepsThePlayersOwnRowWhenTheRecordIsReadAgain) {
+  BootAt(8);
+  Me().name = "Sunny";
+  TapWhenReady("tabLeaderboard");
+  const auto& list = *Scenes::FindFirst<PopupFakeLeaderboardAllUser>();
+  const int position = Board().UserPosition(TypeRank::Weekly);
+  Data().SaveData();
+  Board().InitDataOnStartApp();  // as the first home visit after the unlock does, in place of the record shown
+  ASSERT_TRUE(list.m_MyUserData);
+  EXPECT_TRUE(list.m_MyUserData->isMe);
+  EXPECT_EQ(list.m_MyUserData->name, "Sunny");
+  EXPECT_EQ(list.m_MyUserData->rank, position);
 }
 
 TEST_F(Leaderboard, APlayerWhoseDeviceSpeaksJapaneseMovesToJapanAtTheNextStart) {

@@ -37,12 +37,14 @@ void PopupFakeLeaderboardAllUser::Init(PopupFakeLeaderboard& panelMain, TypeRank
     if (row < podium.size()) m_cellTop3[row]->LoadData(&podium[row], typeDataRank, false, false);
   }
 
-  m_MyUserData = save.userDataLeaderboard ? &*board.leaderDataSave->userDataLeaderboard : nullptr;
   // The player's rows show the place on the board shown.
-  if (m_MyUserData) m_MyUserData->index = board.UserPosition(typeDataRank);
+  if (save.userDataLeaderboard) {
+    FakeLeaderboardUserData& me = *board.leaderDataSave->userDataLeaderboard;
+    me.index = me.rank = board.UserPosition(typeDataRank);
+  }
+  m_MyUserData = save.userDataLeaderboard;
   board.UpdateMyUserCellView(*m_cellMy, typeDataRank);
   ShowMyRank(*img_myRank, *txt_myRank);
-  if (m_MyUserData) m_MyUserData->rank = board.UserPosition(typeDataRank);
   ScrollToPlayerPosition();
 }
 

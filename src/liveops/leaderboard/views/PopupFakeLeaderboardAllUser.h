@@ -22,8 +22,8 @@ class PopupFakeLeaderboardAllUser : public GameBehaviour {
   Label* txt_myRank = nullptr;
   Entries m_datas;  ///< lowest first
   ExtendListScrollerDelegate<FakeLeaderboardCellView> m_enhanScrollerDelegate;
-  PopupFakeLeaderboard* m_panelMain = nullptr;  ///< its parent
-  FakeLeaderboardUserData* m_MyUserData = nullptr;
+  PopupFakeLeaderboard* m_panelMain = nullptr;          ///< its parent
+  std::optional<FakeLeaderboardUserData> m_MyUserData;  ///< as it was shown; the record may be read again since
   TypeRank loadRankData = TypeRank::Weekly;
 
   /// Fills the rectangle that it is placed in.
