@@ -80,13 +80,23 @@ void MeshPass::DropUnusedStamps() {
   std::erase_if(m_Stamps, [](const auto& entry) { return entry.second.empty(); });
 }
 
-void MeshScene::Gather(const Camera& camera) {
-  view = {camera.ViewProjection(), camera.Forward(), camera.GetNode().WorldRotation(), camera.HalfExtents()};
-  items.clear();
+const Mat4& MeshPass::WorldMatrixOf(const Node& node) {
+  KnownMatrix& known = m_WorldMatrices[reinterpret_cast<std::uintptr_t>(&node) / sizeof(Node) % m_WorldMatrices.size()];
+  if (known.node == &node && known.frame == m_Frame) return known.matrix;
+  // As Transform::WorldMatrix works it out, to the last bit.
+  const Mat4 matrix = node.Parent() ? WorldMatrixOf(*node.Parent()) * node.LocalMatrix() : node.LocalMatrix();
+  known = {&node, m_Frame, matrix};
+  return known.matrix;
+}
+
+void MeshPass::Gather(const Camera& camera, MeshScene& scene) {
+  scene.view = {camera.ViewProjection(), camera.Forward(), camera.GetNode().WorldRotation(), camera.HalfExtents()};
+  scene.items.clear();
+  ++m_Frame;
   const auto add = [&](const MeshRenderer& renderer) {
-    const Mat4 matrix = renderer.GetNode().WorldMatrix();
+    const Mat4 matrix = WorldMatrixOf(renderer.GetNode());
     if (renderer.mesh && std::abs(glm::determinant(glm::mat3(matrix))) >= 1e-9f)
-      items.push_back({renderer.mesh, matrix, renderer.material, renderer.outlineWidth, renderer.outlineColor});
+      scene.items.push_back({renderer.mesh, matrix, renderer.material, renderer.outlineWidth, renderer.outlineColor});
   };
   std::vector<const MeshRenderer*> transparent;
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
@@ -95,7 +105,7 @@ void MeshScene::Gather(const Camera& camera) {
     else
       add(*renderer);
   }
-  solidCount = items.size();
+  scene.solidCount = scene.items.size();
   std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
   for (const MeshRenderer* renderer : transparent) add(*renderer);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 
 #include "engine/render/Camera.h"
@@ -30,14 +31,14 @@ struct MeshScene {
   std::vector<Item> items;
   std::size_t solidCount = 0;
   bool operator==(const MeshScene&) const = default;
-
-  void Gather(const Camera& camera);
 };
 
 /// Draws every mesh in sight as one batch in world space: one call for the solid ones, one for the transparent.
 class MeshPass {
  public:
   MeshPass();
+  /// Needs no graphics driver.
+  void Gather(const Camera& camera, MeshScene& scene);
   void Draw(const MeshScene& scene);
 
   GlPipeline pipeline;
@@ -71,7 +72,18 @@ class MeshPass {
   void AddOutline(const MeshScene::Item& item, std::size_t firstVertex, std::size_t firstIndex,
                   const MeshScene::View& view);
 
+  const Mat4& WorldMatrixOf(const Node& node);
+
   std::map<SharedMesh, std::vector<Stamp>> m_Stamps;
+  /// World matrices of the nodes passed while gathering, so that the meshes under one parent share its work. A node's
+  /// place is picked by its address; one that finds another node there works its matrix out again.
+  struct KnownMatrix {
+    const Node* node = nullptr;
+    int frame = 0;
+    Mat4 matrix;
+  };
+  std::array<KnownMatrix, 512> m_WorldMatrices{};
+  int m_Frame = 0;
   std::vector<Vertex> m_Vertices;
   std::vector<std::uint32_t> m_Indices;
 };

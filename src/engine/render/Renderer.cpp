@@ -58,7 +58,7 @@ void Renderer::Gather(Vec2Int origin) {
   frame.size = Screen::Size();
   frame.background = camera ? camera->background : Black;
   if (camera)
-    frame.meshes.Gather(*camera);
+    m_Meshes->Gather(*camera, frame.meshes);
   else
     frame.meshes = {};
 
