@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/level/Shapes.h"
+#include "engine/base/Files.h"
 #include "engine/json/Content.h"
 
 namespace Vorn {
@@ -102,12 +103,20 @@ std::vector<LevelSO> LoadLevelFolder(const std::filesystem::path& folder, std::s
 
   std::vector<LevelSO> levels;
   for (const auto& file : files) {
-    ReadContentFile(file, [&](Archive& archive) {
-      archive.Value(levels.emplace_back());
-      ValidateLevel(levels.back(), materialCount);
-    });
+    const auto text = ReadFile(file);
+    if (!text) throw JsonError(file.string() + ": the file is missing");
+    levels.push_back(ReadLevelFile(*text, file, materialCount));
   }
   return levels;
+}
+
+LevelSO ReadLevelFile(std::string_view text, const std::filesystem::path& file, std::size_t materialCount) {
+  LevelSO level;
+  ReadContentText(text, file, [&](Archive& archive) {
+    archive.Value(level);
+    ValidateLevel(level, materialCount);
+  });
+  return level;
 }
 
 }  // namespace Vorn

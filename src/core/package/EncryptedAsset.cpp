@@ -20,14 +20,6 @@ struct Opened {
   std::optional<EncryptedAsset::Assets> assets;
 };
 
-/// Throws the cause when the bytes are not a package.
-EncryptedAsset::Assets Unpack(std::string fileBytes) {
-  const std::string bytes = FileEncryption::Decrypt(std::move(fileBytes), EncryptedAsset::GetKey());
-  const auto body = std::string_view(bytes).substr(std::min(CheckLength, bytes.size()));
-  if (!bytes.starts_with(Crypto::Md5Hex(body))) throw std::runtime_error("its check does not match its body");
-  return FromJson<EncryptedAsset::Assets>(body);
-}
-
 std::filesystem::path FilePath() { return ThisDevice().streamingAssetsPath / EncryptedAsset::Path; }
 
 Routine IE_LoadPackage(Action onLoadDone) {
@@ -48,7 +40,7 @@ Routine IE_LoadPackage(Action onLoadDone) {
     co_return Engine::Current().Fail(EncryptedAsset::Unusable("missing"));
   }
   try {
-    assets = Unpack(std::move(*bytes));
+    assets = EncryptedAsset::Unpack(std::move(*bytes));
   } catch (const std::exception& error) {
     co_return Engine::Current().Fail(EncryptedAsset::Unusable(fmt::format("damaged: {}", error.what())));
   }
@@ -71,6 +63,13 @@ bool EncryptedAsset::IsLoaded() { return RunStatic<Opened>().assets.has_value();
 const std::string* EncryptedAsset::FindAsset(const std::string& name) {
   const auto& assets = RunStatic<Opened>().assets;
   return assets && assets->contains(name) ? &assets->at(name) : nullptr;
+}
+
+EncryptedAsset::Assets EncryptedAsset::Unpack(std::string fileBytes) {
+  const std::string bytes = FileEncryption::Decrypt(std::move(fileBytes), GetKey());
+  const auto body = std::string_view(bytes).substr(std::min(CheckLength, bytes.size()));
+  if (!bytes.starts_with(Crypto::Md5Hex(body))) throw std::runtime_error("its check does not match its body");
+  return FromJson<Assets>(body);
 }
 
 std::string EncryptedAsset::Pack(const Assets& assets) {

@@ -32,6 +32,8 @@ class EncryptedAsset {
 
   /// For the build: the bytes of the package file.
   static std::string Pack(const Assets& assets);
+  /// The assets of a package file. Throws the cause when the bytes are not a package.
+  static Assets Unpack(std::string fileBytes);
 
  private:
   static const std::string* FindAsset(const std::string& name);

@@ -41,12 +41,16 @@ void SetSecurityValue(const std::string& key, const std::string& value) {
 }
 
 std::string GetSecurityValue(const std::string& key) {
-  const std::string text = Decrypt(Host().preferences->GetString(EntryName(key))).value_or("");
+  return DecodeValue(Host().preferences->GetString(EntryName(key)));
+}
+}  // namespace
+
+std::string DecodeValue(std::string_view entry) {
+  const std::string text = Decrypt(entry).value_or("");
   if (text.size() < HashLength) return {};
   const std::string value = text.substr(0, text.size() - HashLength);
   return text.ends_with(MakeHash(value)) ? value : "";
 }
-}  // namespace
 
 std::string MakeHash(std::string_view text) { return Crypto::Md5Hex(text); }
 std::string EntryName(const std::string& key) { return MakeHash(key + Derived().saltForKey); }

@@ -21,6 +21,8 @@ void DeleteAll();
 bool Save();
 
 std::string EntryName(const std::string& key);
+/// A stored entry's value: empty when it does not decipher or fails its check value.
+std::string DecodeValue(std::string_view entry);
 std::string MakeHash(std::string_view text);
 /// To and from Base64 text.
 std::string Encrypt(std::string_view input);

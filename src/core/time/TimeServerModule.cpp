@@ -26,7 +26,7 @@ Routine TimeServerModule::Request(Callback callback) {
   Log::Info("time run:{}", Time::Real() - *m_LastRequestTime);
   if (response.Ok()) {
     Log::Info("TimeServer: {}", response.text.substr(0, 200));
-    if (const auto seconds = ParseNumber<std::int64_t>(response.text)) m_Now = DateTime::FromUnixSeconds(*seconds);
+    m_Now = ReadReply(response.text);
     if (m_Now) {
       Log::Info("Time Server now:{}", m_Now->ToString());
       Log::Info("Time Server to Local now:{}", GetTimeNowToLocal().ToString());
@@ -49,6 +49,11 @@ Routine TimeServerModule::RequestRepeatedly(Callback callback) {
     co_await Until([this] { return !m_LastRequestTime || Time::Real() - *m_LastRequestTime >= m_TimeDelayRequest; });
     RequestTimeNow(callback);
   }
+}
+
+std::optional<DateTime> TimeServerModule::ReadReply(std::string_view text) {
+  const auto seconds = ParseNumber<std::int64_t>(text);
+  return seconds ? DateTime::FromUnixSeconds(*seconds) : std::nullopt;
 }
 
 }  // namespace Vorn

@@ -37,6 +37,9 @@ class TimeServerModule : public ITimeServer {
   DateTime GetTimeNow() const override { return m_Now.value_or(DateTime::Now()); }
   void SetServerURL(std::string url) override;
 
+  /// The server's answer: whole seconds since 1970, in UTC. Nothing when it is anything else.
+  static std::optional<DateTime> ReadReply(std::string_view text);
+
  private:
   Routine Request(Callback callback);
   Routine RequestRepeatedly(Callback callback);

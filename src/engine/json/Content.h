@@ -8,6 +8,8 @@ namespace Vorn {
 
 /// Throws a JsonError that starts with the file's name.
 void ReadContentFile(const std::filesystem::path& file, const Archive::Visitor& visit);
+/// The text of that file.
+void ReadContentText(std::string_view text, const std::filesystem::path& file, const Archive::Visitor& visit);
 
 template <class T>
 T LoadContentFile(const std::filesystem::path& file) {

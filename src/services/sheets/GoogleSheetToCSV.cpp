@@ -14,9 +14,9 @@ std::vector<std::string> NonEmptyPieces(std::string_view text, char separator) {
   std::erase(pieces, "");
   return pieces;
 }
+}  // namespace
 
-/// Throws the reason when the answer has no rows.
-GoogleSheetToCSV::Rows RowsOf(const HttpResponse& response) {
+GoogleSheetToCSV::Rows GoogleSheetToCSV::RowsOf(const HttpResponse& response) {
   if (!response.Ok()) throw std::runtime_error("Error downloading: " + response.error);
   Log::Info("csvContent: ");
   Log::Info("{}", response.text);
@@ -25,7 +25,6 @@ GoogleSheetToCSV::Rows RowsOf(const HttpResponse& response) {
   if (rows.empty()) throw std::runtime_error("Unknown Error, null Data");
   return rows;
 }
-}  // namespace
 
 void GoogleSheetToCSV::DownLoadCsv(const std::string& url, bool skipFirstLine, OnComplete onComplete, OnError onError) {
   DownLoadCsv(GetDocId(url), GetSheetId(url), skipFirstLine, std::move(onComplete), std::move(onError));

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/scene/Component.h"
+#include "platform/Http.h"
 
 namespace Vorn {
 
@@ -42,6 +43,8 @@ class GoogleSheetToCSV : public Component {
   /// Removes the quotes, and disguises the line feeds and commas that were inside them.
   static std::string CleanReturnInCsvTexts(const std::string& text);
   static std::string DecodeSpecialCharsFromCSV(const std::string& value);
+  /// The service's answer: a JSON list of rows of texts. Throws the reason when it has none.
+  static Rows RowsOf(const HttpResponse& response);
 
  private:
   static Routine Download(std::string url, bool skipFirstLine, OnComplete onComplete, OnError onError);
