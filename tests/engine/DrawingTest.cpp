@@ -5,10 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/routine/Waits.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "host/DesktopPlatform.h"
 #include "support/fixtures/GameTest.h"
 
 namespace Vorn {
@@ -19,6 +21,29 @@ MATCHER_P(Shows, color, "") {
   const Vec3 expected = Vec3(color.r, color.g, color.b) * 255.f;
   *result_listener << int{arg.r} << ", " << int{arg.g} << ", " << int{arg.b};
   return glm::distance(Vec3(arg), expected) < 12;
+}
+
+TEST(TextLayout, ANameTooLongForItsRowIsCutShortRatherThanShrunkToAThread) {
+  Atlas atlas;
+  Fonts fonts(SystemFonts(), atlas);
+  const Rect row{{0, 0}, {250, 60}};
+  const std::string longName = "Player639080424040333330";
+  const TextStyle name = TextStyle{42}.Shortened(0.6f);
+
+  const TextLayout shrunk(fonts, longName, row, TextStyle{42});
+  EXPECT_LT(shrunk.size, 42 * 0.6f) << "without a floor the whole name shrinks";
+  EXPECT_EQ(shrunk.lines[0].run, &fonts.Shape(longName));
+
+  const TextLayout cut(fonts, longName, row, name);
+  EXPECT_FLOAT_EQ(cut.size, 42 * 0.6f);
+  const GlyphRun& shown = *cut.lines[0].run;
+  EXPECT_LE(shown.width * cut.size, row.Width());
+  EXPECT_GT(shown.width * cut.size, row.Width() * 0.8f) << "as much of the name as fits";
+  EXPECT_EQ(shown.glyphs.back().index, fonts.Shape("\u2026").glyphs[0].index);
+
+  const TextLayout whole(fonts, "Noor", row, name);
+  EXPECT_EQ(whole.lines[0].run, &fonts.Shape("Noor"));
+  EXPECT_FLOAT_EQ(whole.size, 42);
 }
 
 TEST_F(Drawing, MeshesShapesClipsAndTextReachTheirPixels) {

@@ -12,10 +12,22 @@ struct TextStyle {
   Color outline = Transparent;  ///< a tenth of the size wide, and repeated a little lower
   Align align = Align::Centre;
   bool wraps = false;  ///< at spaces; a line feed always breaks
+  /// A line shrinks to no less than this share of its size, and what still does not fit ends in an ellipsis.
+  float leastScale = 0;
 
-  TextStyle Aligned(Align to) const { return {size, color, outline, to, wraps}; }
-  TextStyle Wrapped() const { return {size, color, outline, align, true}; }
-  TextStyle Colored(Color to) const { return {size, to, outline, align, wraps}; }
+  TextStyle Aligned(Align to) const { return With(&TextStyle::align, to); }
+  TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+  TextStyle Colored(Color to) const { return With(&TextStyle::color, to); }
+  /// For a name, which reads better cut short than shrunk to a thread.
+  TextStyle Shortened(float least = 0.6f) const { return With(&TextStyle::leastScale, least); }
+
+ private:
+  template <class T>
+  TextStyle With(T TextStyle::* member, T value) const {
+    TextStyle style = *this;
+    style.*member = value;
+    return style;
+  }
 };
 
 }  // namespace Vorn

@@ -55,7 +55,7 @@ void FakeLeaderboardCellView::Build() {
   m_imgCupRank = &AddImage(*m_imgBg, "m_imgCupRank", At({70, -8}, {90, 124}, Anchor::Left), {});
   m_txtPosition = &AddLabel(*m_imgBg, "m_txtPosition", At({70, 0}, {70, 52}, Anchor::Left), "", Amount(42));
   m_imgFlag = &AddImage(*m_imgBg, "m_imgFlag", At({178, 0}, {88, 88}, Anchor::Left), {});
-  m_txtName = &AddLabel(*m_imgBg, "m_txtName", Stretch(240, 0, 470, 0), "", Ink(46).Aligned(Align::Left));
+  m_txtName = &AddLabel(*m_imgBg, "m_txtName", Stretch(240, 0, 470, 0), "", Ink(46).Aligned(Align::Left).Shortened());
   AddPrize(*this, *m_imgBg, At({-350, 0}, {180, 60}, Anchor::Right));
   m_imgScore = &AddScore(*this, *m_imgBg, At({-125, 0}, {220, 72}, Anchor::Right), Ink(44));
 }
@@ -77,7 +77,7 @@ void FakeLeaderboardCellView::BuildPodium(int place) {
   isCustomLine = true;
 
   Node& step = AddImage(root, "Step", Stretch(), Card(tone, 36)).GetNode();
-  m_txtName = &AddLabel(step, "m_txtName", At({0, -50}, {290, 64}, Anchor::Top), "", Outlined(46, tone));
+  m_txtName = &AddLabel(step, "m_txtName", At({0, -50}, {290, 64}, Anchor::Top), "", Outlined(46, tone).Shortened());
   m_imgScore = &AddScore(*this, step, At({0, -120}, {230, 64}, Anchor::Top), Amount(40));
   m_imgScore->sprite = Pill(Brown.Alpha(0.75f), tone.edge, 3);
   AddPrize(*this, step, At({0, -196}, {200, 58}, Anchor::Top));

@@ -30,7 +30,8 @@ void LineMagicStreak::Build() {
   m_cupRank = &AddImage(*m_imgCupRank, "m_cupRank", Stretch(), listCupRank[0]);
   m_txtPositionWithCup = &AddLabel(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(42, Gold));
   m_imgFlag = &AddImage(root, "m_imgFlag", At({152, 0}, {84, 84}, Anchor::Left), {});
-  m_txtName = &AddLabel(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", {42, OtherInk});
+  m_txtName =
+      &AddLabel(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", TextStyle{42, OtherInk}.Shortened());
   m_txtName->style.align = Align::Left;
 
   Node& prize = root.AddChild("Prize", At({-290, 0}, {130, 60}, Anchor::Right));
@@ -62,7 +63,8 @@ void LineMagicStreak::Build(int podiumPlace) {
   bgRank = &AddImage(root, "bgRank", At({-96, -50}, {64, 64}, Anchor::Top), listBgRank[1]);
   m_txtPosition = &AddLabel(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(34, Bronze));
 
-  m_txtName = &AddLabel(root, "m_txtName", At({0, -190}, {220, 56}, Anchor::Top), "", {42, OtherInk});
+  m_txtName =
+      &AddLabel(root, "m_txtName", At({0, -190}, {220, 56}, Anchor::Top), "", TextStyle{42, OtherInk}.Shortened());
   Node& score = AddImage(root, "Score", At({0, -252}, {200, 56}, Anchor::Top), Pill(White.Alpha(0.85f), tone.edge, 3));
   AddImage(score, "Ball", At({28, 0}, {48, 48}, Anchor::Left), Emoji("🔮"));
   m_txtScore = &AddLabel(score, "m_txtScore", Stretch(52, 4, 12, 4), "", {38, OtherInk});
