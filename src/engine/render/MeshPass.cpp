@@ -91,23 +91,32 @@ const Mat4& MeshPass::WorldMatrixOf(const Node& node) {
 
 void MeshPass::Gather(const Camera& camera, MeshScene& scene) {
   scene.view = {camera.ViewProjection(), camera.Forward(), camera.GetNode().WorldRotation(), camera.HalfExtents()};
-  scene.items.clear();
   ++m_Frame;
+  // Written over the items of an earlier frame, so that a mesh that stays is not held anew.
+  std::size_t count = 0;
   const auto add = [&](const MeshRenderer& renderer) {
-    const Mat4 matrix = WorldMatrixOf(renderer.GetNode());
-    if (renderer.mesh && std::abs(glm::determinant(glm::mat3(matrix))) >= 1e-9f)
-      scene.items.push_back({renderer.mesh, matrix, renderer.material, renderer.outlineWidth, renderer.outlineColor});
+    const Mat4& matrix = WorldMatrixOf(renderer.GetNode());
+    if (!renderer.mesh || std::abs(glm::determinant(glm::mat3(matrix))) < 1e-9f) return;
+    if (count == scene.items.size()) scene.items.emplace_back();
+    MeshScene::Item& item = scene.items[count++];
+    if (item.mesh != renderer.mesh) item.mesh = renderer.mesh;
+    item.matrix = matrix;
+    item.material = renderer.material;
+    item.outlineWidth = renderer.outlineWidth;
+    item.outlineColor = renderer.outlineColor;
   };
-  std::vector<const MeshRenderer*> transparent;
+  m_Transparent.clear();
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     if (renderer->material.isTransparent)
-      transparent.push_back(renderer);
+      m_Transparent.push_back(renderer);
     else
       add(*renderer);
   }
-  scene.solidCount = scene.items.size();
-  std::ranges::stable_sort(transparent, {}, [](const MeshRenderer* renderer) { return renderer->material.order; });
-  for (const MeshRenderer* renderer : transparent) add(*renderer);
+  scene.solidCount = count;
+  const auto order = [](const MeshRenderer* renderer) { return renderer->material.order; };
+  if (!std::ranges::is_sorted(m_Transparent, {}, order)) std::ranges::stable_sort(m_Transparent, {}, order);
+  for (const MeshRenderer* renderer : m_Transparent) add(*renderer);
+  scene.items.resize(count);
 }
 
 void MeshPass::Add(const MeshScene::Item& item, const MeshScene::View& view) {

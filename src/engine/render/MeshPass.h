@@ -84,6 +84,7 @@ class MeshPass {
   };
   std::array<KnownMatrix, 512> m_WorldMatrices{};
   int m_Frame = 0;
+  std::vector<const MeshRenderer*> m_Transparent;
   std::vector<Vertex> m_Vertices;
   std::vector<std::uint32_t> m_Indices;
 };

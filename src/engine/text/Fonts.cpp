@@ -83,7 +83,7 @@ const GlyphImage& Fonts::ImageOf(const GlyphRun::Glyph& glyph, float pixelsPerEm
   // A small emoji comes from a smaller picture, as the atlas has no mipmaps.
   const float pixels = pixelsPerEm * EmojiSize;
   const int halvings = glyph.isEmoji ? (pixels < EmojiPixels * 0.6f) + (pixels < EmojiPixels * 0.3f) : 0;
-  const auto [entry, isNew] = m_Images.try_emplace({glyph.index, glyph.isEmoji, halvings});
+  const auto [entry, isNew] = m_Images.try_emplace(std::uint64_t{glyph.index} << 8 | glyph.isEmoji << 4 | halvings);
   if (isNew) entry->second = glyph.isEmoji ? RenderEmoji(glyph.index, halvings) : RenderLetter(glyph.index);
   return entry->second;
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/draw/Atlas.h"
@@ -67,7 +65,8 @@ class Fonts {
   std::shared_ptr<FT_LibraryRec_> m_Library;
   Face m_Text, m_Emoji;
   std::unordered_map<std::string, GlyphRun> m_Runs;
-  std::map<std::tuple<unsigned, bool, int>, GlyphImage> m_Images;
+  /// By glyph, whether it is an emoji, and how many times its picture was halved.
+  std::unordered_map<std::uint64_t, GlyphImage> m_Images;
 };
 
 }  // namespace Vorn

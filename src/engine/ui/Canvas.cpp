@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Screen.h"
+#include "engine/base/RunStatic.h"
 #include "engine/draw/Painter.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,23 +13,51 @@
 
 namespace Vorn {
 namespace {
+/// What drawing needs to know of a component's class, learnt by a cast once for each class and not for each component.
+struct Role {
+  bool isGraphic = false, isGroup = false, isClip = false;
+};
+
+struct KnownRoles {
+  std::unordered_map<const std::type_info*, Role> ofType;
+};
+
+Role RoleOf(const Component& component) {
+  auto& known = RunStatic<KnownRoles>().ofType;
+  const auto [entry, isNew] = known.try_emplace(&typeid(component));
+  if (isNew)
+    entry->second = {dynamic_cast<const Graphic*>(&component) != nullptr,
+                     dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                     dynamic_cast<const Clip*>(&component) != nullptr};
+  return entry->second;
+}
+
 void DrawTree(const Node& node, Painter& painter) {
   if (!node.IsActiveSelf() || node.scale.x == 0 || node.scale.y == 0) return;
   const auto scope = painter.Save();
   painter.Transform(node.LocalMatrix());
-  if (const auto* group = node.Get<CanvasGroup>()) {
+  const CanvasGroup* group = nullptr;
+  bool hasGraphics = false, isClip = false;
+  for (const auto& component : node.Components()) {
+    const Role role = RoleOf(*component);
+    hasGraphics |= role.isGraphic;
+    isClip |= role.isClip;
+    if (role.isGroup && !group) group = static_cast<const CanvasGroup*>(component.get());
+  }
+  if (group) {
     if (group->alpha <= 0) return;
     painter.Tint(White.Alpha(group->alpha));
   }
   const Rect rect = node.LocalRect();
-  for (const auto& component : node.Components()) {
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsEnabled()) {
+  if (hasGraphics)
+    for (const auto& component : node.Components()) {
+      if (!RoleOf(*component).isGraphic || !component->IsEnabled()) continue;
+      const auto& graphic = static_cast<const Graphic&>(*component);
       const auto tinted = painter.Save();
-      painter.Tint(graphic->color);
-      graphic->Draw(painter, rect);
+      painter.Tint(graphic.color);
+      graphic.Draw(painter, rect);
     }
-  }
-  if (node.Get<Clip>()) {
+  if (isClip) {
     if (!painter.IsVisible(rect)) return;
     painter.Clip(rect);
   }
