@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Host.h"
+#include "engine/base/Drawn.h"
 #include "engine/base/RunStatic.h"
 #include "platform/Clock.h"
 
@@ -19,9 +20,10 @@ struct State {
 
 float Delta() { return RunStatic<State>().delta; }
 float UnscaledDelta() { return RunStatic<State>().unscaledDelta; }
-double Now() { return RunStatic<State>().now; }
-double Real() { return RunStatic<State>().real; }
-long FrameCount() { return RunStatic<State>().frame; }
+// A look painted from the clock moves with it.
+double Now() { return Picture::ReadClock(), RunStatic<State>().now; }
+double Real() { return Picture::ReadClock(), RunStatic<State>().real; }
+long FrameCount() { return Picture::ReadClock(), RunStatic<State>().frame; }
 float Scale() { return RunStatic<State>().scale; }
 void SetScale(float scale) { RunStatic<State>().scale = scale; }
 

@@ -69,8 +69,8 @@ TEST_F(Animation, PunchAndShakeComeToRestAndAPathPassesItsPoints) {
   Tweens::Path(walker, {{1, 0, 1}, {2, 0, 0}}, 0.2f, true).SetEase(Ease::Linear);
   Wait(0.1);
   EXPECT_NEAR(punched.scale.x, 1.5, 0.01);
-  EXPECT_NEAR(glm::length(shaken.position), 2, 0.01);
-  EXPECT_LT(glm::distance(walker.position, {1, 0, 1}), 0.01);
+  EXPECT_NEAR(glm::length(shaken.position.Get()), 2, 0.01);
+  EXPECT_LT(glm::distance(walker.position.Get(), Vec3{1, 0, 1}), 0.01);
   Wait(1);
   EXPECT_EQ(punched.scale, Vec3(1));
   EXPECT_EQ(shaken.position, Vec3(0));

@@ -96,7 +96,7 @@ TEST_F(Drawing, AFrameIsPresentedOnlyWhenItsPictureChanges) {
   Rig& rig = AddRig(canvas, "rig", At({300, 0}, {100, 100}),
                     {bones, {{"wave", {1, {{"arm", Channel::X, {{0, 0}, {1, 100, Ease::Linear}}}}}}}, {}, ""});
   auto& scroller = canvas.AddChild("scroller", At({0, -500}, {800, 400})).Add<ScrollView>();
-  scroller.Content().sizeDelta.y = 2000;
+  scroller.Content().sizeDelta.Edit()->y = 2000;
   for (int row = 0; row < 10; ++row)
     AddImage(scroller.Content(), "row", At({0, 900 - 200.f * row}, {600, 100}), Solid(Hex(0x2040C0)));
   Frames();
@@ -122,7 +122,11 @@ TEST_F(Drawing, AFrameIsPresentedOnlyWhenItsPictureChanges) {
       {"a rig", [&] { rig.Play("wave"), Frames(); }},
       {"particles", [&] { sparks.Play(), Frames(); }},
       {"a text", [&] { label.text = "2", Frames(); }},
-      {"a material", [&] { slab.Get<MeshRenderer>()->material.color = Hex(0x30C040), Frames(); }},
+      {"a material",
+       [&] {
+         slab.Get<MeshRenderer>()->material.Edit()->color = Hex(0x30C040);
+         Frames();
+       }},
       {"a resize", [&] { Screen::SetSize({540, 1200}), Frames(); }},
       {"the return from the background", [&] { Away(10); }},
   };

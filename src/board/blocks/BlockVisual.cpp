@@ -92,7 +92,7 @@ void BlockVisual::SetHighlight(bool isOn) {
   for (MeshRenderer* renderer : m_Tray.renderers) renderer->outlineWidth = isOn ? 0.07f : 0;
 }
 
-void BlockVisual::SetLift(float height) { m_Shadow->position.y = 0.01f - height; }
+void BlockVisual::SetLift(float height) { m_Shadow->position.Edit()->y = 0.01f - height; }
 
 void BlockVisual::RunCapAnim(bool isOpen, bool animate) {
   if (m_SpecialCap) m_SpecialCap->Run(isOpen, animate);

@@ -18,7 +18,7 @@ void BlockVisual::Build(ShapeTypes shape) {
   m_VerticalObj = add("VerticalArrow", Models().verticalArrow, {.isLit = false});
   m_IceNumber = &BoardLook::AddIceNumber(*parentModels, Models().centre + Vec3(0, 0.55f, 0));
   parentLayerBlock = &parentModels->AddChild("Layer");
-  parentLayerBlock->position.y = 0.1f;
+  parentLayerBlock->position.Edit()->y = 0.1f;
   SetLift(0);
 }
 

@@ -80,8 +80,8 @@ void GridObjectDragger::Tilt(BlockObject& block, Vec3 move, bool isResting) cons
     target = Euler(-TiltDegrees * heading.z, 0, TiltDegrees * heading.x);
     rate = TiltRate;
   }
-  Quat& rotation = block.GetNode().rotation;
-  rotation = glm::slerp(rotation, target, Clamp01(rate * Time::Delta()));
+  Node& node = block.GetNode();
+  node.rotation = glm::slerp(node.rotation.Get(), target, Clamp01(rate * Time::Delta()));
 }
 
 void GridObjectDragger::EndDrag() {

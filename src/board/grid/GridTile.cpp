@@ -23,7 +23,7 @@ void GridTile::Build() {
 
 void GridTile::SetGridPos(Cell cell) {
   gridPos = cell;
-  if (m_Face) m_Face->material.color = Shades[(cell.x + cell.y) & 1];
+  if (m_Face) m_Face->material.Edit()->color = Shades[(cell.x + cell.y) & 1];
 }
 
 Node& GridTile::CreateBorder(const std::vector<Direction>& sides) {

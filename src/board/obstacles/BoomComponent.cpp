@@ -59,7 +59,7 @@ void BoomComponent::StartCountDown(bool reset) {
 void BoomComponent::ShowWarning() {
   HideWarning();
   SetActive(m_SpriteWarning, true);
-  m_SpriteWarning->color.a = 0;
+  m_SpriteWarning->color.Edit()->a = 0;
   Tweens::Fade(*m_SpriteWarning, 1, 0.5f).SetLoops(Forever, LoopType::Yoyo).SetId("waning");
 }
 

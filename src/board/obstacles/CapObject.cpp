@@ -15,7 +15,7 @@ void CapObject::Build(ShapeTypes shape) {
   m_Shutter = &GetNode().AddChild("Shutter");
   m_Shutter->position = {0, ClosedHeight, RollerZ};
   Node& slats = m_Shutter->AddChild("Slats");
-  slats.position.z = -RollerZ;
+  slats.position.Edit()->z = -RollerZ;
   m_Lid.Build(slats);
 }
 

@@ -26,7 +26,7 @@ void ConnectObject::Init(BlockObject& from, BlockObject& to, const GridTile& fro
   node.SetWorldPosition((start + end) / 2.f);
   node.SetWorldRotation(LookRotation(start - end));
   if (const Cell step = fromCell.gridPos - toCell.gridPos; step.x != 0 && step.y != 0) {
-    node.scale.z += 0.25f;
+    node.scale.Edit()->z += 0.25f;
     node.rotation = node.rotation * Euler(0, -15, 0);
   }
   ObserveBlock(EventList::InGame::ResolveAllBlock, *this, [this](const BlockObject& block) { CheckToDestroy(block); });

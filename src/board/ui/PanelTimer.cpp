@@ -44,7 +44,7 @@ void PanelTimer::Build(const Placement& placement) {
 void PanelTimer::SetProgress(float current, float total) {
   const int seconds = static_cast<int>(std::max(current, 0.f));
   textTime->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  textTime->style.color = current < HurrySeconds ? kit::Red.bottom : kit::Brown;
+  textTime->style.Edit()->color = current < HurrySeconds ? kit::Red.bottom : kit::Brown;
   // The dial ticks with the digits, so that a running clock changes the picture once a second and no more.
   imgClockProgress->fillAmount = total == 0 ? 0 : 1 - seconds / total;
   handClock->rotation = Euler(0, 0, imgClockProgress->fillAmount * -360);

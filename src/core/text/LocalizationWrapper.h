@@ -16,8 +16,9 @@ struct TextTransInfo {
   std::vector<LocalizeContent> listContent;
 
   void Localize() const {
-    textTrans->text.clear();
-    for (const LocalizeContent& piece : listContent) textTrans->text += piece.content;
+    std::string text;
+    for (const LocalizeContent& piece : listContent) text += piece.content;
+    textTrans->text = std::move(text);
   }
 };
 

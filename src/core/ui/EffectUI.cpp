@@ -33,7 +33,7 @@ void EffectUI::DoShowHide(Node& node, bool isShow, const Done& onDone) {
 /// Undoes what an earlier run of this effect left behind, which another kind of effect would not.
 void EffectUI::Rest() const {
   if (auto* group = GetNode().Get<CanvasGroup>(); group && effect == EffectType::GROUP_CANVAS_FADE) group->alpha = 1;
-  if (effect == EffectType::SLIDE_RIGHT_LEFT) GetNode().position.x = 0;
+  if (effect == EffectType::SLIDE_RIGHT_LEFT) GetNode().position.Edit()->x = 0;
 }
 
 Tween EffectUI::Animate(bool isShow) const {

@@ -26,7 +26,7 @@ void ToastNotify::Show() {
   BaseToast::Show();
   Node& node = GetNode();
   auto& group = node.GetOrAdd<CanvasGroup>();
-  node.position = {};
+  node.position = Vec3();
   node.scale = Vec3(1);
   group.alpha = 0;
   Tweens::Kill(*this);

@@ -7,6 +7,7 @@ namespace Vorn {
 void ParticleSystem::Play() {
   m_IsEmitting = settings.rate > 0;
   m_Elapsed = m_Owed = 0;
+  Picture::Changed();
   for (int i = 0; i < settings.burst; ++i) Emit();
 }
 
@@ -29,6 +30,8 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Update() {
+  if (!IsPlaying()) return;
+  Picture::Changed();
   const float delta = Time::Delta();
   if (m_IsEmitting) {
     for (m_Owed += settings.rate * delta; m_Owed >= 1; --m_Owed) Emit();

@@ -30,7 +30,7 @@ class ParticleSystem : public Graphic {
   void Play();
   /// No new particles; those in the air live on.
   void Stop() { m_IsEmitting = false; }
-  void Clear() { m_Particles.clear(); }
+  void Clear() { m_Particles.clear(), Picture::Changed(); }
   bool IsPlaying() const { return m_IsEmitting || !m_Particles.empty(); }
 
   void OnEnable() override;

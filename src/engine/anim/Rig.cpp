@@ -16,37 +16,37 @@ float Sample(const std::vector<RigKey>& keys, float time) {
                   Evaluate(next->ease, (time - previous.time) / (next->time - previous.time)));
 }
 
-void Apply(Node& bone, Channel channel, float value) {
+void Apply(RigPose& pose, Channel channel, float value) {
   switch (channel) {
     case Channel::X:
-      bone.position.x += value;
+      pose.position.x += value;
       break;
     case Channel::Y:
-      bone.position.y += value;
+      pose.position.y += value;
       break;
     case Channel::Z:
-      bone.position.z += value;
+      pose.position.z += value;
       break;
     case Channel::Turn:
-      bone.rotation *= Euler(0, 0, value);
+      pose.rotation *= Euler(0, 0, value);
       break;
     case Channel::TurnX:
-      bone.rotation *= Euler(value, 0, 0);
+      pose.rotation *= Euler(value, 0, 0);
       break;
     case Channel::TurnY:
-      bone.rotation *= Euler(0, value, 0);
+      pose.rotation *= Euler(0, value, 0);
       break;
     case Channel::Scale:
-      bone.scale *= value;
+      pose.scale *= value;
       break;
     case Channel::ScaleX:
-      bone.scale.x *= value;
+      pose.scale.x *= value;
       break;
     case Channel::ScaleY:
-      bone.scale.y *= value;
+      pose.scale.y *= value;
       break;
     case Channel::Alpha:
-      bone.GetOrAdd<CanvasGroup>().alpha *= value;
+      pose.alpha *= value;
       break;
   }
 }
@@ -64,7 +64,7 @@ void Rig::SetData(RigData data) {
       Node* node = GetNode().Find(track.bone);
       if (!node || track.keys.empty())
         throw std::logic_error("The clip \"" + name + "\" has a bad track for \"" + track.bone + "\"");
-      m_Bones[track.bone] = {node, node->position, node->scale, node->rotation};
+      m_Bones[track.bone] = {node, {node->position, node->scale, node->rotation}};
     }
   }
   if (!m_Data.defaultSkin.empty()) SetSkin(m_Data.defaultSkin);
@@ -92,7 +92,7 @@ void Rig::Play(const std::string& clip, bool loop, Action onClipComplete) {
 }
 
 void Rig::Clear() {
-  for (const auto& [name, bone] : m_Bones) ResetPose(bone);
+  for (const auto& [name, bone] : m_Bones) Place(bone, bone.setup);
   m_Clip = nullptr;
   m_ClipName.clear();
   m_Time = 0;
@@ -100,18 +100,21 @@ void Rig::Clear() {
   ++m_PlayCount;
 }
 
-void Rig::ResetPose(const Bone& bone) const {
+void Rig::Place(const Bone& bone, const RigPose& pose) {
   if (!bone.node) return;
-  bone.node->position = bone.position;
-  bone.node->rotation = bone.rotation;
-  bone.node->scale = bone.scale;
-  if (auto* group = bone.node->Get<CanvasGroup>()) group->alpha = 1;
+  bone.node->position = pose.position;
+  bone.node->rotation = pose.rotation;
+  bone.node->scale = pose.scale;
+  auto* group = bone.node->Get<CanvasGroup>();
+  if (group || pose.alpha != 1) (group ? *group : bone.node->Add<CanvasGroup>()).alpha = pose.alpha;
 }
 
-void Rig::Pose() const {
-  for (const auto& [name, bone] : m_Bones) ResetPose(bone);
+void Rig::Pose() {
+  // Each bone's pose is worked out whole, so that one that holds still is not changed and changed back.
+  for (auto& [name, bone] : m_Bones) bone.pose = bone.setup;
   for (const RigTrack& track : m_Clip->tracks)
-    if (Node* node = m_Bones.at(track.bone).node) Apply(*node, track.channel, Sample(track.keys, m_Time));
+    Apply(m_Bones.at(track.bone).pose, track.channel, Sample(track.keys, m_Time));
+  for (const auto& [name, bone] : m_Bones) Place(bone, bone.pose);
 }
 
 void Rig::Update() {

@@ -6,6 +6,13 @@
 
 namespace Vorn {
 
+/// Where a bone stands and how opaque it is.
+struct RigPose {
+  Vec3 position, scale;
+  Quat rotation;
+  float alpha = 1;
+};
+
 /// Skeletal animation: plays one clip at a time on the nodes under it, in an interface or in the 3D scene.
 class Rig : public Component {
  public:
@@ -31,11 +38,10 @@ class Rig : public Component {
  private:
   struct Bone {
     Ref<Node> node;
-    Vec3 position, scale;
-    Quat rotation;
+    RigPose setup, pose;
   };
-  void ResetPose(const Bone& bone) const;
-  void Pose() const;
+  static void Place(const Bone& bone, const RigPose& pose);
+  void Pose();
 
   RigData m_Data;
   std::map<std::string, Bone> m_Bones;

@@ -6,7 +6,7 @@
 
 namespace Vorn {
 
-Vec2 Camera::HalfExtents() const { return Vec2(Screen::Aspect(), 1) * orthographicSize; }
+Vec2 Camera::HalfExtents() const { return Vec2(Screen::Aspect(), 1) * orthographicSize.Get(); }
 
 Mat4 Camera::ViewProjection() const {
   const Vec3 eye = GetNode().WorldPosition();

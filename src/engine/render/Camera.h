@@ -20,8 +20,8 @@ struct Ray {
 class Camera : public Listed<Camera> {
  public:
   /// Half the height of the view, in world units.
-  float orthographicSize = 5;
-  Color background = Hex(0x10184A);
+  Drawn<float> orthographicSize = 5;
+  Drawn<Color> background = Hex(0x10184A);
 
   /// The one enabled last, which draws the 3D scene.
   static Camera* Main() { return All().empty() ? nullptr : All().back(); }

@@ -20,11 +20,11 @@ class MeshRenderer : public Listed<MeshRenderer> {
  public:
   MeshRenderer(SharedMesh shape, const Material& look) : mesh(std::move(shape)), material(look) {}
 
-  SharedMesh mesh;
-  Material material;
+  Drawn<SharedMesh> mesh;
+  Drawn<Material> material;
   /// Above 0, a highlight of that width in world units is drawn round the mesh.
-  float outlineWidth = 0;
-  Color outlineColor = White;
+  Drawn<float> outlineWidth = 0;
+  Drawn<Color> outlineColor = White;
 };
 
 inline MeshRenderer& AddMesh(Node& parent, std::string name, SharedMesh mesh, const Material& material = {},

@@ -64,6 +64,7 @@ void Renderer::Gather(Vec2Int origin) {
 
   const auto canvases = Canvas::BackToFront();
   m_Canvases->BeginFrame();
+  Picture::BeginPainting();
   m_Canvases->Paint(frame.behind, [&](Painter& painter) {
     for (const Canvas* canvas : canvases)
       if (canvas->sortingOrder < 0) canvas->Draw(painter);
@@ -74,6 +75,7 @@ void Renderer::Gather(Vec2Int origin) {
     for (const Canvas* canvas : canvases)
       if (canvas->sortingOrder >= 0) canvas->Draw(painter);
   });
+  m_MovesWithTime = Picture::EndPainting();
 }
 
 Renderer::Cost Renderer::Submit() {
@@ -103,9 +105,20 @@ Renderer::Cost Renderer::Draw(Vec2Int origin) {
 }
 
 std::optional<Renderer::Cost> Renderer::DrawIfChanged(Vec2Int origin) {
+  const std::uint64_t revision = Picture::Revision();
+  const bool isStill = !m_IsShownLost && !m_MovesWithTime && revision == m_ShownRevision && origin == m_Shown->origin &&
+                       Screen::Size() == m_Shown->size;
+  if (isStill && !checksStillness) return std::nullopt;
   Gather(origin);
-  if (!m_IsShownLost && !m_Canvases->HasUploads() && *m_Next == *m_Shown) return std::nullopt;
-  return Submit();
+  if (!m_IsShownLost && !m_Canvases->HasUploads() && *m_Next == *m_Shown) {
+    // The picture on screen is still what this revision draws.
+    m_ShownRevision = revision;
+    return std::nullopt;
+  }
+  m_UncountedChanges += isStill;
+  const Cost cost = Submit();
+  m_ShownRevision = revision;
+  return cost;
 }
 
 Bitmap Renderer::Capture() {

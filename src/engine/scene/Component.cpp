@@ -13,7 +13,7 @@ Node& Component::GetNode() const {
 }
 
 void Component::SetEnabled(bool isEnabled) {
-  m_IsEnabled = isEnabled;
+  if (std::exchange(m_IsEnabled, isEnabled) != isEnabled) Picture::Changed();
   if (m_Node && m_IsAwake) FollowActivity();
 }
 

@@ -14,6 +14,7 @@ struct Graveyard {
 
 Node& Node::AddChild(std::string childName, const Placement& placement) {
   Node& child = *m_Children.emplace_back(std::make_unique<Node>(std::move(childName)));
+  Picture::Changed();
   child.m_ParentTransform = this;
   child.m_IsActiveInHierarchy = m_IsActiveInHierarchy;
   child.Place(placement);
@@ -37,6 +38,7 @@ Node& Node::Instantiate(std::string childName, const std::function<void(Node&)>&
 
 void Node::Attach(std::unique_ptr<Component> component, Component::Passes passes) {
   Component& added = *m_Components.emplace_back(std::move(component));
+  Picture::Changed();
   added.m_Node = this;
   added.m_Passes = passes;
   added.FollowActivity();
@@ -48,6 +50,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto self = std::move(*place);
   siblings.erase(place);
   m_ParentTransform = nullptr;
+  Picture::Changed();
   return self;
 }
 
@@ -87,6 +90,7 @@ void Node::MarkActivity(std::vector<Component*>& affected) {
   const bool isActive = m_IsActiveSelf && !m_IsBeingBuilt && !m_IsBeingDestroyed &&
                         (Parent() ? Parent()->m_IsActiveInHierarchy : m_IsRoot);
   if (std::exchange(m_IsActiveInHierarchy, isActive) == isActive) return;
+  Picture::Changed();
   for (const auto& component : m_Components) affected.push_back(component.get());
   for (const auto& child : m_Children) child->MarkActivity(affected);
 }

@@ -57,13 +57,13 @@ void Transform::SetWorldPosition(Vec3 world) {
 }
 
 Quat Transform::WorldRotation() const {
-  return m_ParentTransform ? m_ParentTransform->WorldRotation() * rotation : rotation;
+  return m_ParentTransform ? m_ParentTransform->WorldRotation() * rotation : rotation.Get();
 }
 
 void Transform::SetWorldRotation(Quat world) {
   rotation = m_ParentTransform ? glm::conjugate(m_ParentTransform->WorldRotation()) * world : world;
 }
 
-Vec3 Transform::WorldScale() const { return m_ParentTransform ? m_ParentTransform->WorldScale() * scale : scale; }
+Vec3 Transform::WorldScale() const { return m_ParentTransform ? m_ParentTransform->WorldScale() * scale : scale.Get(); }
 
 }  // namespace Vorn

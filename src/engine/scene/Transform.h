@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Drawn.h"
 #include "engine/scene/Placement.h"
 
 namespace Vorn {
@@ -7,13 +8,13 @@ namespace Vorn {
 class Transform {
  public:
   /// From the parent's origin or, in an interface, from the anchor point to the pivot.
-  Vec3 position{};
-  Quat rotation = NoRotation;
-  Vec3 scale{1};
+  Drawn<Vec3> position{};
+  Drawn<Quat> rotation = NoRotation;
+  Drawn<Vec3> scale = Vec3(1);
 
-  Vec2 anchorMin = Anchor::Centre, anchorMax = Anchor::Centre, pivot = Anchor::Centre;
+  Drawn<Vec2> anchorMin = Anchor::Centre, anchorMax = Anchor::Centre, pivot = Anchor::Centre;
   /// The size, less the span between the anchors.
-  Vec2 sizeDelta{};
+  Drawn<Vec2> sizeDelta{};
 
   void Place(const Placement& placement);
   Vec2 AnchoredPosition() const { return position; }

@@ -20,6 +20,7 @@ struct TextStyle {
   TextStyle Colored(Color to) const { return With(&TextStyle::color, to); }
   /// For a name, which reads better cut short than shrunk to a thread.
   TextStyle Shortened(float least = 0.6f) const { return With(&TextStyle::leastScale, least); }
+  bool operator==(const TextStyle&) const = default;
 
  private:
   template <class T>

@@ -8,7 +8,11 @@ namespace Vorn::Tweens {
 
 inline Tween Fade(CanvasGroup& group, float alpha, float seconds) { return Field(group, group.alpha, alpha, seconds); }
 inline Tween Fade(Graphic& graphic, float alpha, float seconds) {
-  return Field(graphic, graphic.color.a, alpha, seconds);
+  return Custom(graphic, seconds, [&graphic, alpha] {
+    return [&graphic, alpha, from = graphic.color.a](float t) {
+      graphic.color = graphic.color.Get().Alpha(from * (1 - t) + alpha * t);
+    };
+  });
 }
 inline Tween FillAmount(Image& image, float amount, float seconds) {
   return Field(image, image.fillAmount, amount, seconds);

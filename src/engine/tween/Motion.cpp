@@ -4,7 +4,9 @@
 
 namespace Vorn::Tweens {
 namespace {
-Vec3 PositionOf(const Node& node, Space space) { return space == Space::World ? node.WorldPosition() : node.position; }
+Vec3 PositionOf(const Node& node, Space space) {
+  return space == Space::World ? node.WorldPosition() : node.position.Get();
+}
 
 void SetPosition(Node& node, Space space, Vec3 position) {
   if (space == Space::World)
@@ -17,7 +19,8 @@ void SetPosition(Node& node, Space space, Vec3 position) {
 Tween Wobble(Node& node, Property property, float seconds, const std::vector<Vec3>& offsets) {
   return Custom(node, seconds,
                 [=, &node] {
-                  return [=, &node, position = node.position, rotation = node.rotation, scale = node.scale](float t) {
+                  return [=, &node, position = node.position.Get(), rotation = node.rotation.Get(),
+                          scale = node.scale.Get()](float t) {
                     const float along = Clamp01(t) * (offsets.size() - 1);
                     const auto stroke = std::min(static_cast<std::size_t>(along), offsets.size() - 2);
                     const Vec3 offset =

@@ -30,6 +30,8 @@ struct Timeline {
   void Kill();
 
   ObjectId owner;
+  /// Read only while `owner` is alive.
+  const Object* ownerObject = nullptr;
   std::string id;
   Begin begin;
   std::vector<Entry> entries;

@@ -3,12 +3,22 @@
 #include "engine/Time.h"
 #include "engine/base/RunStatic.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Node.h"
 
 namespace Vorn::Tweens {
 namespace {
 struct Playing {
   std::vector<std::shared_ptr<Timeline>> timelines;
 };
+
+/// An endless animation owned by something hidden or switched off rests until it is back: nobody would see it, and the
+/// picture keeps still.
+bool IsIdleAndHidden(const Timeline& timeline) {
+  if (timeline.loops != Forever || timeline.IsOver()) return false;
+  if (const auto* node = dynamic_cast<const Node*>(timeline.ownerObject)) return !node->IsActiveInHierarchy();
+  const auto* component = dynamic_cast<const Component*>(timeline.ownerObject);
+  return component && !component->IsActiveAndEnabled();
+}
 
 std::vector<Tween> Where(const std::function<bool(const Timeline&)>& matches) {
   std::vector<Tween> found;
@@ -21,6 +31,7 @@ std::vector<Tween> Where(const std::function<bool(const Timeline&)>& matches) {
 Tween Custom(const Object& owner, float seconds, Timeline::Begin begin) {
   const auto& timeline = RunStatic<Playing>().timelines.emplace_back(std::make_shared<Timeline>());
   timeline->owner = owner.Id();
+  timeline->ownerObject = &owner;
   timeline->length = std::max(seconds, 0.f);
   timeline->begin = std::move(begin);
   return Tween(timeline);
@@ -51,7 +62,7 @@ void Advance() {
   auto& timelines = RunStatic<Playing>().timelines;
   const auto present = timelines;
   for (const auto& timeline : present) {
-    if (timeline->isNested || timeline->isPaused) continue;
+    if (timeline->isNested || timeline->isPaused || IsIdleAndHidden(*timeline)) continue;
     timeline->elapsed += (timeline->isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * timeline->timeScale;
     try {
       timeline->Seek(timeline->elapsed);

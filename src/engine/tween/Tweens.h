@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/base/Drawn.h"
 #include "engine/tween/Tween.h"
 
 /// Starts and stops animations. Motion.h has those of a node's placement, Fades.h those of its look.
@@ -10,11 +11,21 @@ Tween Custom(const Object& owner, float seconds, Timeline::Begin begin);
 Tween Value(const Object& owner, float from, float to, float seconds, std::function<void(float)> set);
 Tween DelayedCall(const Object& owner, float seconds, Action callback);
 
-/// Animates a field of `owner` from whatever it holds when the animation begins.
 template <class T>
-Tween Field(const Object& owner, T& field, T to, float seconds) {
+struct FieldValue {
+  using type = T;
+};
+template <class T>
+struct FieldValue<Drawn<T>> {
+  using type = T;
+};
+
+/// Animates a field of `owner` from whatever it holds when the animation begins.
+template <class Held>
+Tween Field(const Object& owner, Held& field, typename FieldValue<Held>::type to, float seconds) {
+  using T = typename FieldValue<Held>::type;
   return Custom(owner, seconds,
-                [&field, to] { return [&field, to, from = field](float t) { field = from * (1 - t) + to * t; }; });
+                [&field, to] { return [&field, to, from = T(field)](float t) { field = from * (1 - t) + to * t; }; });
 }
 
 void Kill(std::string_view id, bool complete = false);

@@ -11,7 +11,7 @@ class Canvas : public Listed<Canvas> {
   explicit Canvas(int order = 0) : sortingOrder(order) {}
 
   /// Higher is on top. Below zero it lies behind the 3D scene.
-  int sortingOrder;
+  Drawn<int> sortingOrder;
   /// Takes the pointer even while the event system is off.
   bool hasOwnInput = false;
 

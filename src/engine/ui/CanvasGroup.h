@@ -6,7 +6,7 @@ namespace Vorn {
 /// Fades a whole subtree, or takes it out of the pointer's reach.
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
+  Drawn<float> alpha = 1;
   /// Off, its controls still catch the pointer but do nothing.
   bool interactable = true;
   /// Off, the pointer passes through.

@@ -8,7 +8,7 @@ namespace Vorn {
 class Graphic : public Component {
  public:
   /// Multiplies everything it draws.
-  Color color = White;
+  Drawn<Color> color = White;
   virtual void Draw(Painter& painter, const Rect& rect) const = 0;
 };
 

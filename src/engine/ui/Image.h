@@ -14,9 +14,9 @@ class Image : public Graphic {
   explicit Image(Sprite picture = {}) : sprite(std::move(picture)) {}
   void Draw(Painter& painter, const Rect& rect) const override;
 
-  Sprite sprite;
-  float fillAmount = 1;
-  FillMethod fillMethod = FillMethod::Horizontal;
+  Drawn<Sprite> sprite;
+  Drawn<float> fillAmount = 1;
+  Drawn<FillMethod> fillMethod = FillMethod::Horizontal;
 };
 
 inline Image& AddImage(Node& parent, std::string name, const Placement& placement, Sprite sprite) {

@@ -94,6 +94,8 @@ void ImmediateGui::Update() {
   m_LayOut(*this);
   ImGui::End();
   ImGui::Render();
+  // Laid out anew each frame, it may draw something else each time.
+  Picture::Changed();
   // Its fields would take any key, so shortcuts stand back for as long as it shows.
   if (IsActiveAndEnabled()) Input::SetKeyboardFocus(this);
 }

@@ -9,8 +9,8 @@ class Label : public Graphic {
   explicit Label(std::string content = {}, TextStyle look = {}) : text(std::move(content)), style(look) {}
   void Draw(Painter& painter, const Rect& rect) const override { painter.Text(text, rect, style); }
 
-  std::string text;
-  TextStyle style;
+  Drawn<std::string> text;
+  Drawn<TextStyle> style;
 };
 
 inline Label& AddLabel(Node& parent, std::string name, const Placement& placement, std::string text,

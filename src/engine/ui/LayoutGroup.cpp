@@ -7,9 +7,9 @@ namespace {
 /// Puts the child's centre that far from the group's centre, along one axis.
 void Centre(Node& child, int axis, float offset) {
   const float size = child.Size()[axis];
-  child.anchorMin[axis] = child.anchorMax[axis] = 0.5f;
-  child.sizeDelta[axis] = size;
-  child.position[axis] = offset + (child.pivot[axis] - 0.5f) * size;
+  child.anchorMin.Edit()[axis] = child.anchorMax.Edit()[axis] = 0.5f;
+  child.sizeDelta.Edit()[axis] = size;
+  child.position.Edit()[axis] = offset + (child.pivot[axis] - 0.5f) * size;
 }
 
 /// Returns the length that the nodes take, side by side.
@@ -33,11 +33,11 @@ void LayoutGroup::Rebuild() {
   for (std::size_t i = 0; i < children.size(); i += abreast) leaders.push_back(children[i]);
   for (Node* child : children) {
     if (sharesEvenly)
-      child->sizeDelta[along] = (group.Size()[along] - 2 * padding + spacing) / leaders.size() - spacing;
+      child->sizeDelta.Edit()[along] = (group.Size()[along] - 2 * padding + spacing) / leaders.size() - spacing;
     if (auto* nested = child->Get<LayoutGroup>()) nested->Rebuild();
   }
   const float length = Span(leaders, along, spacing) + 2 * padding;
-  if (fitsContent) group.sizeDelta[along] += length - group.Size()[along];
+  if (fitsContent) group.sizeDelta.Edit()[along] += length - group.Size()[along];
 
   const float room = group.Size()[along];
   float cursor = (room - length) * alignment - room / 2 + padding;

@@ -21,7 +21,7 @@ void ListScroller::ReloadData(float scrollPositionFactor) {
     m_Cells.push_back({i > 0 ? end + spacing : end, m_Delegate->GetCellViewSize(*this, i)});
     end = m_Cells.back().start + m_Cells.back().size;
   }
-  Content().sizeDelta[m_Axis] = end + padding;
+  Content().sizeDelta.Edit()[m_Axis] = end + padding;
   SetNormalizedPosition(scrollPositionFactor);
 }
 

@@ -21,7 +21,7 @@ Node& ScrollView::Content() {
 float ScrollView::MaxPosition() { return std::max(Content().Size()[m_Axis] - ViewLength(), 0.f); }
 
 void ScrollView::MoveTo(float position) {
-  Content().position[m_Axis] = m_Axis == 0 ? -position : position;
+  Content().position.Edit()[m_Axis] = m_Axis == 0 ? -position : position;
   if (std::exchange(m_Position, position) != position) onScrolled.Emit();
 }
 

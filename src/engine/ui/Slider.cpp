@@ -12,7 +12,7 @@ void Slider::LateUpdate() {
     fill->fillMethod = isVertical ? FillMethod::Vertical : FillMethod::Horizontal;
     fill->fillAmount = NormalizedValue();
   }
-  if (handle) handle->anchorMin[isVertical] = handle->anchorMax[isVertical] = NormalizedValue();
+  if (handle) handle->anchorMin.Edit()[isVertical] = handle->anchorMax.Edit()[isVertical] = NormalizedValue();
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

@@ -40,7 +40,7 @@ void PopupLevelWin::Build() {
 
   btnGetX2 = &kit::AddButton(panel, "btnGetX2", At({-200, -316}, {380, 190}), kit::Gold, "🎬 Get x2");
   Label& caption = kit::CaptionOf(*btnGetX2);
-  caption.style.size = 54;
+  caption.style.Edit()->size = 54;
   caption.GetNode().Place(At({0, 44}, {330, 70}));
   AddImage(*btnGetX2, "Coin", At({-52, -28}, {60, 60}), kit::Coin());
   textGoldX2 = &AddLabel(*btnGetX2, "textGoldX2", At({64, -28}, {150, 70}), "", kit::Amount(58).Aligned(Align::Left));

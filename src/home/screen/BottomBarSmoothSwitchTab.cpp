@@ -26,7 +26,7 @@ void BottomBarSmoothSwitchTab::Init() {
     tab->SetLock(false);
   }
   m_Layout->Get<LayoutGroup>()->Rebuild();
-  m_ChooseTab->sizeDelta.x = m_CurrentTab->GetSize().x;
+  m_ChooseTab->sizeDelta.Edit()->x = m_CurrentTab->GetSize().x;
   m_StartPos = m_HomeTabs.front()->GetPosX();
   m_EndPos = m_HomeTabs.back()->GetPosX();
 }

@@ -38,7 +38,7 @@ TabBarFrame::TabBarFrame(Node& bar) {
 }
 
 void HomeTab::Build(const TabConfig& config) {
-  GetNode().sizeDelta.y = TabBarFrame::Height;
+  GetNode().sizeDelta.Edit()->y = TabBarFrame::Height;
   GetNode().Add<Button>();
   m_Icon = &GetNode().AddChild("Icon", At({0, -6}, {})).Add<Rig>();
   m_Lock = &AddImage(*this, "Lock", At({}, {100, 100}), Emoji("🔒")).GetNode();

@@ -34,7 +34,7 @@ void ItemMilestone::Build() {
            .GetNode();
   chest = &AddImage(root, "chest", At({0, 146}, {130, 120}, Anchor::BottomRight), {});
   animBird = &AddImage(root, "animBird", At({-30, 126}, {110, 110}), Emoji("🦜")).GetNode();
-  animBird->scale.x = -1;
+  animBird->scale.Edit()->x = -1;
 }
 
 void ItemMilestone::SetData(int milestone, int indexJump) {

@@ -33,7 +33,7 @@ void EffectProgressLiveOps::DoEffectFuelUpIcon() {
       part->scale = Vec3(1);
       part->SetAnchoredPosition({200, 0});
     }
-    m_AddItemEffect->color.a = 1;
+    m_AddItemEffect->color.Edit()->a = 1;
     Sequence(GetNode())
         .Append(Tweens::Scale(*m_AddItemEffect, 1, 0.4f))
         .Join(Tweens::Shake(*m_UpIcon, Tweens::Property::Scale, 0.4f, 1, 10, 90, true))

@@ -41,7 +41,7 @@ void PiggyBankPopup::LoadInfo() {
   m_TxtGoldAccumulate->text = std::to_string(bank.GoldAccumulate());
   const float share = bank.ShareOfCap(bank.GoldAccumulate());
   m_SliderAccumulate->SetValue(share);
-  m_Bubble->position.x = (0.5f - share) * BubbleSlack;
+  m_Bubble->position.Edit()->x = (0.5f - share) * BubbleSlack;
   m_TxtButtonAction->text = fmt::format("Level {}", PlayerData().level);
   m_TxtContent->text = bank.IsFull() ? "Piggy Bank is full\nOpen it now"
                        : bank.CanBuy()
@@ -54,7 +54,7 @@ void PiggyBankPopup::LoadInfo() {
   // Over the won popup it would start a level underneath it.
   const bool offersLevel = !bank.CanBuy() && bank.IsHome();
   SetActive(m_BtnAction, offersLevel);
-  mainPanel->sizeDelta.y = bank.CanBuy() || offersLevel ? 1300 : 1110;
+  mainPanel->sizeDelta.Edit()->y = bank.CanBuy() || offersLevel ? 1300 : 1110;
 }
 
 void PiggyBankPopup::PiggyBankAction() {

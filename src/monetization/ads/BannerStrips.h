@@ -11,7 +11,7 @@ class BannerAds : public BaseBehaviour {
     GetNode().Place(BottomBand(0));
     GetNode().Add<Image>(Solid(White));
   }
-  void SetBannerHeight(float height) { GetNode().sizeDelta.y = height; }
+  void SetBannerHeight(float height) { GetNode().sizeDelta.Edit()->y = height; }
 };
 
 /// A strip under the UI root, which AdsController sizes and switches with the banner.

@@ -30,7 +30,7 @@ void PanelOfferUserSegment::Build(const PackConfig& config, float width, std::st
                                   std::string_view displayName) {
   BuildCard(config, width);
   m_OfferName = offerName;
-  m_PackName->text = displayName;
+  m_PackName->text = std::string(displayName);
   // The card pictures the gold on its own, then the other goods in the pack's order.
   if (Node* gold = GetNode().Find("Gold"))
     m_ListRewardUI.push_back(&gold->Add<PanelRewardUserSegment>(ResourceType::Gold, *gold->Get<Label>()));
@@ -75,7 +75,7 @@ void PopupBaseUserSegment::Build() {
   m_Icon = &AddImage(rays, "Icon", At({}, {260, 260}), {});
   AddLabel(*mainPanel, "Pitch", TopBand(80, 470, 90), "A treat picked just for you!", Ink(52));
   m_Offer = &mainPanel->Instantiate<UserSegmentShopUI>(800);
-  m_Offer->GetNode().position.y = -265;
+  m_Offer->GetNode().position.Edit()->y = -265;
 }
 
 void PopupBaseUserSegment::Awake() {

@@ -26,7 +26,8 @@ void ButtonBaseUserSegment::OnUpdateUI() {
   SetActive(offer.has_value());
   if (!offer) return;
   m_Parts.icon->sprite = OfferIcon(*offer);
-  m_Parts.caption->text = SegmentOfferMapping::Find(&SegmentOfferMapping::Offer::name, *offer)->displayName;
+  m_Parts.caption->text =
+      std::string(SegmentOfferMapping::Find(&SegmentOfferMapping::Offer::name, *offer)->displayName);
 }
 
 void ButtonNoAds::Build() {

@@ -61,7 +61,7 @@ void PopupNoAds::Build() {
   AddLabel(*mainPanel, "Pitch", TopBand(80, 460, 90), "Play without interruptions!", Ink(54));
   AddLabel(*mainPanel, "Note", TopBand(60, 545, 90), "You can still watch ads for rewards.", Ink(36));
   const auto& shop = Pool::Get<ShopConfig>();
-  AddPackCard(*mainPanel, shop.Pack(shop.noAdsPack), 800).GetNode().position.y = -290;
+  AddPackCard(*mainPanel, shop.Pack(shop.noAdsPack), 800).GetNode().position.Edit()->y = -290;
 }
 
 }  // namespace Vorn

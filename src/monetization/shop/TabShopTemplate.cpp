@@ -14,8 +14,8 @@ struct ShopGold : PanelGold {
     PanelGold::Build(placement);
     btn->interactable = false;
     m_Plus->SetActive(false);
-    textQuantity->GetNode().sizeDelta.x += 40;
-    textQuantity->GetNode().position.x += 20;
+    textQuantity->GetNode().sizeDelta.Edit()->x += 40;
+    textQuantity->GetNode().position.Edit()->x += 20;
   }
 };
 

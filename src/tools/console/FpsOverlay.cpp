@@ -22,7 +22,7 @@ bool FpsOverlay::Toggle() {
 
 void FpsOverlay::OnEnable() {
   Node& tag = *m_Text->GetNode().Parent();
-  tag.anchorMin.y = tag.anchorMax.y = 1 - topOffset;
+  tag.anchorMin.Edit()->y = tag.anchorMax.Edit()->y = 1 - topOffset;
   m_CountingSince = Time::Real();
   m_Frames = 0;
 }

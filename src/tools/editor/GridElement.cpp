@@ -40,7 +40,7 @@ void GridElement::SetState(GridState state) {
 }
 
 void GridElement::SetMapping(bool isOn) {
-  m_Square->material.color = isOn ? MappingTint : StateTints[static_cast<int>(m_State)];
+  m_Square->material.Edit()->color = isOn ? MappingTint : StateTints[static_cast<int>(m_State)];
 }
 
 void GridElement::SetEditorBlock(BlockObject* block) {

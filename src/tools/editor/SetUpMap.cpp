@@ -66,7 +66,7 @@ void SetUpMap::Report(LogType type, const std::string& line) {
   m_TextReport->text = line;
   m_TextReport->style = kit::Outlined(38, type == LogType::Error ? kit::Red : kit::Green);
   Tweens::Kill(*m_TextReport);
-  Tweens::DelayedCall(*m_TextReport, ReportSeconds, [this] { m_TextReport->text.clear(); });
+  Tweens::DelayedCall(*m_TextReport, ReportSeconds, [this] { m_TextReport->text = ""; });
 }
 
 void SetUpMap::UpdateDoorColor(const std::vector<Colors>& colors) {

@@ -128,7 +128,11 @@ void Driver::Frames(int count) {
     if (!IsRunning()) throw std::runtime_error("The game is not running");
     m_Clock->Advance(FrameSeconds);
     m_Run->engine->Step();
-    if (m_Presented) *m_Presented += m_Window->Show(*m_Renderer);
+    if (m_Presented) {
+      *m_Presented += m_Window->Show(*m_Renderer);
+      if (m_Renderer->UncountedChanges())
+        throw std::logic_error("The picture changed, but no change of what is drawn was counted");
+    }
     if (const auto exit = m_Run->engine->ExitRequest()) {
       Quit();
       if (!exit->error.empty()) throw std::runtime_error(exit->error);
@@ -187,7 +191,7 @@ bool Driver::HasLogged(std::string_view part) const {
 Renderer& Driver::GetRenderer() {
   hasDrawn = true;
   if (!m_Window) m_Window.emplace("playtest", options.size, Window::Kind::Offscreen);
-  if (!m_Renderer) m_Renderer.emplace(SystemFonts());
+  if (!m_Renderer) m_Renderer.emplace(SystemFonts()).checksStillness = true;
   return *m_Renderer;
 }
 

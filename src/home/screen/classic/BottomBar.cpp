@@ -33,7 +33,7 @@ void BottomBar::ChooseSlot(int slot, float seconds) {
   EventController::RaiseEvent(EventList::GamePlay::ON_CHOOSE_TAB, {Ref(this)});
 
   m_Layout->Get<LayoutGroup>()->Rebuild();
-  m_ChooseTab->sizeDelta.x = m_BigTab->GetSize().x;
+  m_ChooseTab->sizeDelta.Edit()->x = m_BigTab->GetSize().x;
   Tweens::Kill(*m_ChooseTab);
   Tweens::MoveAxis(*m_ChooseTab, 0, m_BigTab->GetPosX(), seconds);
 }

@@ -41,7 +41,7 @@ void ItemStreak::Init(int milestoneCount, int span, Action onShowDetails) {
   onActiveDetailsChest = std::move(onShowDetails);
   for (int mark = 0; mark < amountStreak; ++mark) {
     Node& slot = prefabProgress.Instantiate(*progressHolder);
-    slot.position.y = HeightOf(levelStreak - amountStreak + mark) + MarkHeight / 2 - GetNode().position.y;
+    slot.position.Edit()->y = HeightOf(levelStreak - amountStreak + mark) + MarkHeight / 2 - GetNode().position.y;
     lstProgress.push_back(slot.Get<ProgressStreak>());
   }
   UpdateData(BalloonStreak().Count() >= levelStreak);

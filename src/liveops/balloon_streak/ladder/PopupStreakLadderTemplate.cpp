@@ -59,7 +59,7 @@ void PopupStreakLadder::Build() {
 void PopupStreakLadder::BuildLadder(Node& content) {
   const StreakLadderConfig& config = BalloonStreak().streakLadderConfig;
   const float foot = ItemStreak::HeightOf(0), top = ItemStreak::HeightOf(config.lstLevelHaveReward.back());
-  content.sizeDelta.y = top + 520;
+  content.sizeDelta.Edit()->y = top + 520;
   AddScenery(content, top);
   AddImage(content, "Pole", At({0, (foot + top) / 2}, {84, top - foot + 30}, Anchor::Bottom),
            kit::Pill(kit::Navy, White));

@@ -37,13 +37,14 @@ void FakeLeaderboardCellView::LoadData(const FakeLeaderboardUserData* data, Type
     txtCoinReward->text =
         std::to_string(Controllers::Require<FakeLeaderboardController>().dataConfig.GetRewardByRank(position));
   if (groupCoinReward) groupCoinReward->SetActive(hasPrize);
-  m_txtPosition->GetNode().position.y = isPlaced ? 25 : 0;
+  m_txtPosition->GetNode().position.Edit()->y = isPlaced ? 25 : 0;
 
   ShowPicture(*data, typeDataRank);
   Pick(m_imgBg, listBgItem, isMe);
   Pick(m_imgRank, listRank, isMe);
   Pick(m_imgScore, listScore, isMe);
-  if (!isCustomLine) m_txtName->style.color = m_txtScore->style.color = isMe ? MyInk : OtherInk;
+  if (!isCustomLine)
+    for (Label* text : {&*m_txtName, &*m_txtScore}) text->style.Edit()->color = isMe ? MyInk : OtherInk;
 }
 
 void FakeLeaderboardCellView::ShowPicture(const FakeLeaderboardUserData& data, TypeRank typeDataRank) {

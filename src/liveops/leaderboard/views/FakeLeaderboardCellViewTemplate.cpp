@@ -44,7 +44,7 @@ Image& AddScore(FakeLeaderboardCellView& cell, Node& parent, const Placement& pl
 
 void FakeLeaderboardCellView::Build() {
   Node& root = GetNode();
-  root.sizeDelta.y = RowHeight;
+  root.sizeDelta.Edit()->y = RowHeight;
   listBgItem = {Card(Mint, 32), Card(Cream, 32)};
   listRank = {Solid(Green.lip, Painter::Round), Solid(Hex(0x8C7A2E), Painter::Round)};
   listScore = {Pill(Green.top.Alpha(0.6f), Green.lip, 3), Pill(Sand, Cream.lip, 3)};

@@ -41,7 +41,7 @@ void PopupFakeLeaderboardEndgame::ShowRankup(bool isPromote, bool isRankUp) {
   m_transMyRankAllView->SetActive(true);
   Node& mine = m_myRankCellView->GetNode();
   mine.SetParent(*m_transMyRankParent, Keep::LocalPlacement);
-  mine.position = {};
+  mine.position = Vec3();
   board.UpdateMyUserCellView(*m_myRankCellView);
   const LeaderboardRankData rank = board.UserRank();
   m_myRankOnRankup->text = RankName(rank);

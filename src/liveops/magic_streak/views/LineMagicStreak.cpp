@@ -32,7 +32,7 @@ void LineMagicStreak::Build() {
   m_imgFlag = &AddImage(root, "m_imgFlag", At({152, 0}, {84, 84}, Anchor::Left), {});
   m_txtName =
       &AddLabel(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", TextStyle{42, OtherInk}.Shortened());
-  m_txtName->style.align = Align::Left;
+  m_txtName->style.Edit()->align = Align::Left;
 
   Node& prize = root.AddChild("Prize", At({-290, 0}, {130, 60}, Anchor::Right));
   AddImage(prize, "Coin", At({24, 0}, {46, 46}, Anchor::Left), Coin());
@@ -94,7 +94,7 @@ void LineMagicStreak::LoadData(const std::optional<Entry>& data, bool checkNull,
   if (streak.TrophyToRank(Data.trophy).rankName == FakeLeaderboard::FakeLeaderboardRankType::Unrank)
     m_txtPosition->text = "---";
 
-  m_txtName->style.color = m_txtScore->style.color = isMe ? MyInk : OtherInk;
+  for (Label* text : {&*m_txtName, &*m_txtScore}) text->style.Edit()->color = isMe ? MyInk : OtherInk;
   bgRank->sprite = listBgRank[isMe ? 0 : 1];
   m_imgBg->sprite = listBgItem[isMe ? 0 : 1];
 

@@ -64,7 +64,7 @@ void PopupMagicStreak::BuildPodium(Node& panel) {
   constexpr std::array<float, 3> Columns{265, -265, 0};
   for (int row = 0; row < 3; ++row) {
     m_cellTop3[row] = &podium.Instantiate<LineMagicStreak>(3 - row);
-    m_cellTop3[row]->GetNode().position.x = Columns[row];
+    m_cellTop3[row]->GetNode().position.Edit()->x = Columns[row];
   }
 }
 

@@ -27,7 +27,7 @@ void MasterPassGiftUI::BuildGift(bool isPremium, float x, const Tone& tone) {
   m_PanelClaimed = &AddImage(*m_BtnFrame, "panelClaimed", Corner, Ticked()).GetNode();
   m_PanelCanClaim = &GetNode().AddChild("panelCanClaim", At({0, -4}, {}, Anchor::Bottom));
   m_BtnClaim = &AddButton(*m_PanelCanClaim, "btnClaim", At({}, {210, 80}), Green, "Claim");
-  CaptionOf(*m_BtnClaim).style.size = 40;
+  CaptionOf(*m_BtnClaim).style.Edit()->size = 40;
 
   m_PanelTooltip = &MasterPassArt::AddTooltip(*this, At({0, 50}, {460, 156}, Anchor::Top));
   m_TxtTooltip = &AddLabel(*m_PanelTooltip, "txtTooltip", Stretch(20), "", Ink(38).Wrapped());

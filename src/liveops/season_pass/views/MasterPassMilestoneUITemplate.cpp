@@ -28,7 +28,7 @@ void MasterPassLevelPanel::Build() {
   GetNode().Add<Image>(Solid(Navy));
   m_ImgProgress = &AddImage(*this, "imgProgress", Stretch(8, -1, 8, -1), Solid(Gold.bottom));
   m_ImgProgress->fillMethod = FillMethod::Vertical;
-  m_ImgProgress->GetNode().scale.y = -1;  // the track is climbed downwards
+  m_ImgProgress->GetNode().scale.Edit()->y = -1;  // the track is climbed downwards
   const Placement medal = At({0, 10}, {116, 120});
   m_PanelLevel = &AddImage(*this, "panelLevel", medal, {});
   m_TxtMilestone = &AddLabel(*m_PanelLevel, "txtMilestone", Stretch(14, 12, 14, 0), "", {});
