@@ -24,6 +24,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<int> {
 
   void Start() {
     Boot();
+    FollowPicture();
     m_Gold = Count(ResourceType::Gold);
     m_UnpaidWins = 0;
     EventController::AddObserver(EventList::GamePlay::LEVEL_WIN, m_Auditor, [this] { ++m_UnpaidWins; });

@@ -19,7 +19,6 @@ class Atlas {
   Rect Add(Bitmap bitmap);
   /// What the texture has not been given yet.
   std::vector<Upload> TakeUploads() { return std::exchange(m_Uploads, {}); }
-  bool HasUploads() const { return !m_Uploads.empty(); }
 
   /// Between frames: a full atlas starts over, and whoever keeps its rectangles sees the generation change.
   void ClearIfFull();

@@ -14,8 +14,6 @@ class CanvasPass {
   void BeginFrame();
   /// Into `list`, which it empties first. Needs no graphics driver.
   void Paint(DrawList& list, const std::function<void(Painter&)>& paint);
-  /// Painting has added pictures to the atlas that the texture has not been given yet.
-  bool HasUploads() const { return m_Atlas.HasUploads(); }
   /// `origin` is where the picture's bottom left lies in the framebuffer.
   void Draw(Vec2Int origin, const DrawList& list);
 

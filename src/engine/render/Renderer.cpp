@@ -88,9 +88,7 @@ Renderer::Cost Renderer::Submit() {
   m_Meshes->Draw(frame.meshes);
   m_Canvases->Draw(frame.origin, frame.front);
 
-  // Swapped, not copied: both keep their buffers for the frames to come.
-  std::swap(m_Next, m_Shown);
-  m_IsShownLost = false;
+  TakeAsShown();
   Cost cost{};
   for (GlPipeline* pipeline : {&m_Meshes->pipeline, &m_Canvases->pipeline}) {
     cost.drawCalls += std::exchange(pipeline->drawCalls, 0);
@@ -104,21 +102,35 @@ Renderer::Cost Renderer::Draw(Vec2Int origin) {
   return Submit();
 }
 
-std::optional<Renderer::Cost> Renderer::DrawIfChanged(Vec2Int origin) {
+void Renderer::TakeAsShown() {
+  // Swapped, not copied: both keep their buffers for the frames to come.
+  std::swap(m_Next, m_Shown);
+  m_IsShownLost = false;
+}
+
+bool Renderer::GatherIfChanged(Vec2Int origin) {
   const std::uint64_t revision = Picture::Revision();
   const bool isStill = !m_IsShownLost && !m_MovesWithTime && revision == m_ShownRevision && origin == m_Shown->origin &&
                        Screen::Size() == m_Shown->size;
-  if (isStill && !checksStillness) return std::nullopt;
+  if (isStill && !checksStillness) return false;
   Gather(origin);
-  if (!m_IsShownLost && !m_Canvases->HasUploads() && *m_Next == *m_Shown) {
-    // The picture on screen is still what this revision draws.
-    m_ShownRevision = revision;
-    return std::nullopt;
-  }
-  m_UncountedChanges += isStill;
-  const Cost cost = Submit();
+  // Changed or not, what this revision draws is about to be on screen.
   m_ShownRevision = revision;
-  return cost;
+  const bool isChanged = m_IsShownLost || !(*m_Next == *m_Shown);
+  m_UncountedChanges += isStill && isChanged;
+  return isChanged;
+}
+
+std::optional<Renderer::Cost> Renderer::DrawIfChanged(Vec2Int origin) {
+  // Pictures added to the atlas wait for the next frame that is drawn, as the one on screen does not need them.
+  if (!GatherIfChanged(origin)) return std::nullopt;
+  return Submit();
+}
+
+bool Renderer::FollowIfChanged(Vec2Int origin) {
+  if (!GatherIfChanged(origin)) return false;
+  TakeAsShown();
+  return true;
 }
 
 Bitmap Renderer::Capture() {

@@ -24,8 +24,10 @@ class Renderer {
   Cost Draw(Vec2Int origin = {});
   /// Draws only when the picture differs from the one last drawn, or that one is no longer on screen.
   std::optional<Cost> DrawIfChanged(Vec2Int origin = {});
-  /// Gathers every frame that `DrawIfChanged` would take as unchanged, and counts those that did change: a look
-  /// that changes without a Picture change. For tests.
+  /// As DrawIfChanged, but takes a changed picture as shown without drawing it. Says whether it changed.
+  bool FollowIfChanged(Vec2Int origin = {});
+  /// Gathers every frame that would be taken as unchanged, and counts those that did change: a look that changes
+  /// without a Picture change. For tests.
   bool checksStillness = false;
   int UncountedChanges() const { return m_UncountedChanges; }
   /// The picture last drawn has gone: the window was exposed or resized, or the app came back from the background.
@@ -36,6 +38,9 @@ class Renderer {
  private:
   struct Frame;
   void Gather(Vec2Int origin);
+  /// Gathers the frame unless nothing drawn has changed, and says whether its picture differs from the one shown.
+  bool GatherIfChanged(Vec2Int origin);
+  void TakeAsShown();
   Cost Submit();
 
   std::unique_ptr<class MeshPass> m_Meshes;

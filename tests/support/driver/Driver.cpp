@@ -128,11 +128,10 @@ void Driver::Frames(int count) {
     if (!IsRunning()) throw std::runtime_error("The game is not running");
     m_Clock->Advance(FrameSeconds);
     m_Run->engine->Step();
-    if (m_Presented) {
-      *m_Presented += m_Window->Show(*m_Renderer);
-      if (m_Renderer->UncountedChanges())
-        throw std::logic_error("The picture changed, but no change of what is drawn was counted");
-    }
+    if (m_Presented) *m_Presented += m_Window->Show(*m_Renderer);
+    if (m_IsFollowing) m_Renderer->FollowIfChanged();
+    if (m_Renderer && m_Renderer->UncountedChanges())
+      throw std::logic_error("The picture changed, but no change of what is drawn was counted");
     if (const auto exit = m_Run->engine->ExitRequest()) {
       Quit();
       if (!exit->error.empty()) throw std::runtime_error(exit->error);
@@ -195,7 +194,13 @@ Renderer& Driver::GetRenderer() {
   return *m_Renderer;
 }
 
+void Driver::FollowPicture() {
+  GetRenderer();
+  m_IsFollowing = !m_Presented;
+}
+
 int Driver::TakePresentedFrames() {
+  m_IsFollowing = false;
   GetRenderer();
   return std::exchange(m_Presented, 0).value_or(0);
 }

@@ -91,6 +91,9 @@ class Driver {
   /// From now on every frame is shown in the offscreen window as the desktop shows it: drawn and presented only when
   /// its picture has changed. Gives how many were presented since the last call.
   int TakePresentedFrames();
+  /// From now on every frame is gathered as for the desktop, but not drawn, to check that no changed picture goes
+  /// uncounted.
+  void FollowPicture();
   void Shot(const std::filesystem::path& file);
 
  private:
@@ -111,6 +114,7 @@ class Driver {
   std::optional<Window> m_Window;
   std::optional<Renderer> m_Renderer;
   std::optional<int> m_Presented;
+  bool m_IsFollowing = false;
   std::unique_ptr<Run> m_Run;
 };
 
