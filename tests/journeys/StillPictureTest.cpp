@@ -1,5 +1,6 @@
 #include "../monetization/ShopTest.h"
 #include "support/fixtures/LevelPlay.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 namespace {
@@ -10,17 +11,20 @@ struct StillPicture : ShopTest {
     Wait(seconds);
     return TakePresentedFrames();
   }
+  void StartStillLevel() {
+    BootAt(9);
+    TakePresentedFrames();
+    LevelPlay::UseEverywhere(LevelPlay::SimpleLevel(120));
+    TapAndWait("m_BtnPlay");
+    LevelPlay::WaitForBoard(*this);
+    // The sandbox's banner comes in its own time, and settles.
+    WaitForNetwork(Sandbox::IsBannerShowing);
+    Wait(2);
+  }
 };
 
 TEST_F(StillPicture, ALevelAtRestShowsOnlyItsClockAndEveryChangeAtOnce) {
-  BootAt(9);
-  TakePresentedFrames();
-  LevelPlay::UseEverywhere(LevelPlay::SimpleLevel(120));
-  TapAndWait("m_BtnPlay");
-  LevelPlay::WaitForBoard(*this);
-  // The sandbox's banner comes in its own time, and settles.
-  WaitForNetwork(Sandbox::IsBannerShowing);
-  Wait(2);
+  StartStillLevel();
   EXPECT_EQ(PresentedIn(20), 0) << "an untouched level";
 
   Press({2, 1});
@@ -43,6 +47,23 @@ TEST_F(StillPicture, ALevelAtRestShowsOnlyItsClockAndEveryChangeAtOnce) {
   EXPECT_TRUE(Sandbox::IsAdShowing());
   EXPECT_GT(PresentedIn(1), 0) << "the sandbox's ad";
   Sandbox::SitThroughAd(*this);
+}
+
+TEST_F(StillPicture, TheConsoleShowsEachChangeAtOnceAndRestsBetween) {
+  StartStillLevel();
+  TakePresentedFrames();
+  const Vec2 corner{2, options.size.y - 2.f};
+  for (int tap = 0; tap < 7; ++tap) Swipe(corner, corner, 0);
+  EXPECT_EQ(TakePresentedFrames(), 0) << "taps that meet nothing";
+  Swipe(corner, corner, 0);
+  ASSERT_EQ(CheatCode::Get().State(), ShowCheatCodeState::ShowPasswordInput);
+  Frames();
+  EXPECT_EQ(TakePresentedFrames(), 1) << "the console opens, laid out in the frame after the tap";
+  EXPECT_EQ(PresentedIn(5), 0) << "the console at rest";
+  Tap("Access code");
+  EXPECT_EQ(TakePresentedFrames(), 1) << "a field takes the keyboard";
+  Type("1");
+  EXPECT_GE(TakePresentedFrames(), 1) << "a key typed";
 }
 }  // namespace
 }  // namespace Vorn
