@@ -1,4 +1,5 @@
 #include "../monetization/ShopTest.h"
+#include "monetization/store/IInAppPurchaseService.h"
 #include "support/fixtures/LevelPlay.h"
 #include "tools/console/CheatCode.h"
 
@@ -64,6 +65,16 @@ TEST_F(StillPicture, TheConsoleShowsEachChangeAtOnceAndRestsBetween) {
   EXPECT_EQ(TakePresentedFrames(), 1) << "a field takes the keyboard";
   Type("1");
   EXPECT_GE(TakePresentedFrames(), 1) << "a key typed";
+}
+
+TEST_F(StillPicture, TheStoresDialogShowsAtOnce) {
+  StartStillLevel();
+  TakePresentedFrames();
+  Services().IAP().PurchaseProduct(Product("gold_1000"));
+  Frames();
+  EXPECT_EQ(TakePresentedFrames(), 1);
+  ASSERT_TRUE(CanTap("sandboxCancel"));
+  Sandbox::CancelPurchase(*this);
 }
 }  // namespace
 }  // namespace Vorn
