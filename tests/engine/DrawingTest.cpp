@@ -82,6 +82,22 @@ Routine CountUp(Label& label) {
   }
 }
 
+TEST(Drawn, CountsEachNewValueOnceAndTheSameValueNever) {
+  Drawn<Vec3> position = Vec3(1);
+  Drawn<float> alpha = 1;
+  Drawn<std::string> text = std::string("7");
+  const std::uint64_t before = Picture::Revision();
+  position = Vec3(1), alpha = 1, text = "7";
+  EXPECT_EQ(Picture::Revision(), before) << "what a view sets every frame costs no frame";
+  position.Edit()->y = 2;
+  EXPECT_EQ(Picture::Revision(), before + 1);
+  EXPECT_EQ(position.Get(), Vec3(1, 2, 1));
+  alpha *= 0.5f, text += "5";
+  EXPECT_EQ(Picture::Revision(), before + 3);
+  EXPECT_EQ(alpha, 0.5f);
+  EXPECT_EQ(text, "75");
+}
+
 TEST_F(Drawing, AFrameIsPresentedOnlyWhenItsPictureChanges) {
   auto& camera = NewNode().Add<Camera>();
   camera.GetNode().position = {0, 10, 0};
