@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "host/DesktopPlatform.h"
 #include "host/Window.h"
+#include "support/driver/Driver.h"
 
 namespace Vorn {
 namespace {
@@ -13,6 +14,7 @@ void Send(Uint8 windowEvent) {
 }
 
 TEST(Window, PresentsAgainOnlyWhenItsPictureIsLost) {
+  Driver::WillDraw();
   Window window("exposed", {64, 64}, Window::Kind::Offscreen);
   Renderer renderer(SystemFonts());
   window.PollEvents();  // those of its opening

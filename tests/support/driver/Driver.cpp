@@ -31,6 +31,8 @@ std::string Merged(const std::string& json, const std::string& patch) {
 // The graphics driver leaks a little when it is unloaded, so leaks are checked in the runs that do not draw.
 extern "C" int __lsan_is_turned_off() { return hasDrawn; }  // NOLINT(bugprone-reserved-identifier)
 
+void Driver::WillDraw() { hasDrawn = true; }
+
 VirtualClock& Driver::GetClock() {
   if (!m_Clock) {
     const auto start = DateTime::Parse(options.clock);
@@ -188,7 +190,7 @@ bool Driver::HasLogged(std::string_view part) const {
 }
 
 Renderer& Driver::GetRenderer() {
-  hasDrawn = true;
+  WillDraw();
   if (!m_Window) m_Window.emplace("playtest", options.size, Window::Kind::Offscreen);
   if (!m_Renderer) m_Renderer.emplace(SystemFonts()).checksStillness = true;
   return *m_Renderer;

@@ -88,6 +88,9 @@ class Driver {
 
   /// Opens an offscreen window on first use.
   Renderer& GetRenderer();
+  /// For a test that draws without a driver: the graphics driver leaks a little when it is unloaded, so leaks are only
+  /// checked in runs that do not draw.
+  static void WillDraw();
   /// From now on every frame is shown in the offscreen window as the desktop shows it: drawn and presented only when
   /// its picture has changed. Gives how many were presented since the last call.
   int TakePresentedFrames();
