@@ -1,6 +1,7 @@
 #include "HomeTest.h"
 #include "core/base/Locator.h"
 #include "core/player/Game.h"
+#include "engine/ui/LayoutGroup.h"
 #include "home/panels/MoneyPanel.h"
 #include "home/panels/PanelResource.h"
 #include "home/popups/PopupSetting.h"
@@ -12,6 +13,9 @@ namespace {
 struct HomeScreen : HomeTest {
   static ScreenMainSmoothSwitchTab& Home() { return *Pool::Find<ScreenMainSmoothSwitchTab>(); }
   static float MarkerX() { return Home().GetNode().Find("Marker")->WorldPosition().x; }
+  static const std::string& IconClip(std::string_view tab) {
+    return Home().GetNode().Find(tab)->GetInChildren<Rig>()->CurrentClip();
+  }
   static const std::string& GoldText() {
     return Home().Page(TabType::Home).GetInChildren<PanelGold>()->textQuantity->text;
   }
@@ -29,6 +33,8 @@ TEST_F(HomeScreen, PagesFollowSwipesSilentlyAndTabsWithOneEvent) {
   Boot();
   const int& chosen = CountOf(EventList::GamePlay::ON_CHOOSE_TAB);
   ExpectSettledOn(TabType::Home, 0);
+  EXPECT_EQ(IconClip("tabHome"), "on");
+  for (const char* tab : {"tabShop", "tabLeaderboard"}) EXPECT_EQ(IconClip(tab), "off") << tab << " starts lowered";
 
   PointerDown({150, 500});
   for (const float x : {180, 240, 300}) PointerMove({x, 500});
@@ -122,6 +128,23 @@ TEST_F(HomeScreen, TheClassicScreenSwapsPagesAndShowsTheGoldBarInTheShop) {
   Tap("tabLeaderboard");
   EXPECT_EQ(Game().hybrid.currentTab, TabType::Leaderboard);
   EXPECT_TRUE(Locator::Service::MoneyPanel()->IsHide());
+}
+
+using TabBar = EngineTest;
+
+TEST_F(TabBar, ACrowdedBarKeepsItsTabsWideEnough) {
+  Node& bar = NewCanvas().AddChild("bar", At({}, {500, TabBarFrame::Height}));
+  bar.Add<LayoutGroup>().sharesEvenly = true;
+  std::vector<HomeTab*> tabs;
+  for (int i = 0; i < 5; ++i) tabs.push_back(&bar.Instantiate<HomeTab>(TabConfig{TabType::Shop, "🛍️"}));
+  for (HomeTab* tab : tabs) tab->SetSize(4);
+  Frames();
+  EXPECT_NEAR(tabs[0]->GetSize().x, 100, 0.01) << "four or fewer may share the bar as it comes";
+
+  for (HomeTab* tab : tabs) tab->SetSize(5);
+  Frames();
+  EXPECT_NEAR(tabs[0]->GetSize().x, 130, 0.01);
+  EXPECT_NEAR(tabs[4]->GetPosX() - tabs[3]->GetPosX(), 130, 0.01);
 }
 
 struct Announcement : Component, IEventShowHome {

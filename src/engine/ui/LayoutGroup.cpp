@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/ui/LayoutElement.h"
+
 namespace Vorn {
 namespace {
 /// Puts the child's centre that far from the group's centre, along one axis.
@@ -34,6 +36,9 @@ void LayoutGroup::Rebuild() {
   for (Node* child : children) {
     if (sharesEvenly)
       child->sizeDelta.Edit()[along] = (group.Size()[along] - 2 * padding + spacing) / leaders.size() - spacing;
+    if (const auto* element = child->Get<LayoutElement>())
+      if (const float least = element->MinLength(along); child->Size()[along] < least)
+        child->sizeDelta.Edit()[along] += least - child->Size()[along];
     if (auto* nested = child->Get<LayoutGroup>()) nested->Rebuild();
   }
   const float length = Span(leaders, along, spacing) + 2 * padding;

@@ -13,7 +13,7 @@ void PopupProfile::Start() {
   for (int id = 0; id < std::ssize(m_ListBtnProfile); ++id) {
     SetEvent(m_ListBtnProfile[id], [this, id] {
       m_TempAvaId = id;
-      SetChoose();
+      SetChoose(false);
     });
   }
   SetEvent(m_BtnEdit, [this] { SetActive(m_PopupEditProfile, true); });
@@ -29,7 +29,7 @@ void PopupProfile::Show() {
   m_FirstTryWin->text = std::to_string(PlayerData().firstTryWins);
   m_StreakCupWins->text = std::to_string(PlayerData().streakCupWins);
   UpdateInfo();
-  SetChoose();
+  SetChoose(false);
   BasePopup::Show();
 }
 
@@ -38,7 +38,7 @@ void PopupProfile::UpdateInfo() {
   m_ProfileImg->sprite = ProfileController::Instance()->GetCurrentAvatar();
 }
 
-void PopupProfile::SetChoose() {
+void PopupProfile::SetChoose(bool) {
   // A stored id beyond the list wraps round, as its picture does.
   const Node& chosen = *m_ListBtnProfile[static_cast<unsigned>(m_TempAvaId) % m_ListBtnProfile.size()];
   m_ChoosingObj->position = chosen.position;

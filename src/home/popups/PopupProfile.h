@@ -11,8 +11,8 @@ class PopupProfile : public BasePopup {
   void Start() override;
   void Show() override;
   void UpdateInfo();
-  /// Moves the marker to the avatar being tried.
-  void SetChoose();
+  /// Moves the marker to the avatar being tried, at once whether or not the popup is opening (`isInit`).
+  void SetChoose(bool isInit);
 
  private:
   void BuildEditPanel();

@@ -2,6 +2,7 @@
 
 #include "core/events/EventController.h"
 #include "core/player/Game.h"
+#include "engine/routine/Waits.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Vorn {
@@ -20,15 +21,39 @@ void BottomBarSmoothSwitchTab::Awake() {
 }
 
 void BottomBarSmoothSwitchTab::Init() {
-  m_CurrentTab = m_HomeTabs.front();
-  for (HomeTab* tab : m_HomeTabs) {
-    tab->onClick = [this, tab] { OnClickTab(*tab); };
-    tab->SetLock(false);
+  const auto& configs = HybridConfig().listTabConfig;
+  m_HomeTabs.clear();
+  for (HomeTab* tab : m_Layout->GetAllInChildren<HomeTab>(Search::IncludeInactive)) {
+    const bool isListed = m_HomeTabs.size() < configs.size();
+    if (isListed) m_HomeTabs.push_back(tab);
+    tab->SetActive(isListed);
   }
+  // Before the count is known, so the first tab; the start's click moves on to the middle one.
+  m_CurrentTab = m_HomeTabs[m_TabCount / 2];
+  for (std::size_t i = 0; i < m_HomeTabs.size(); ++i)
+    if (m_HomeTabs[i]->type != TabType::Home) {
+      m_HomeTabs[i]->SetData(configs[i]);
+      m_HomeTabs[i]->Active(false);
+    }
+  m_TabCount = static_cast<int>(m_HomeTabs.size());
+  for (std::size_t i = 0; i < m_HomeTabs.size(); ++i) {
+    HomeTab* tab = m_HomeTabs[i];
+    tab->type = configs[i].type;
+    tab->onClick = [this, tab] { OnClickTab(*tab); };
+  }
+  StartRoutine(IE_WaitRebuild([this] {
+    const float width = m_CurrentTab->GetSize().x, reach = 0.5f * width * static_cast<float>(m_TabCount - 1);
+    m_ChooseTab->sizeDelta.Edit()->x = width;
+    m_StartPos = -reach;
+    m_EndPos = reach;
+  }));
+  for (HomeTab* tab : m_HomeTabs) tab->SetLock(false);
+}
+
+Routine BottomBarSmoothSwitchTab::IE_WaitRebuild(Action callback) {
   m_Layout->Get<LayoutGroup>()->Rebuild();
-  m_ChooseTab->sizeDelta.Edit()->x = m_CurrentTab->GetSize().x;
-  m_StartPos = m_HomeTabs.front()->GetPosX();
-  m_EndPos = m_HomeTabs.back()->GetPosX();
+  co_await NextFrame();
+  callback();
 }
 
 void BottomBarSmoothSwitchTab::OnClickTab(const HomeTab& tab) {
@@ -45,9 +70,9 @@ void BottomBarSmoothSwitchTab::ChangeTabUIPos(float pos) {
 void BottomBarSmoothSwitchTab::SnapTab(TabType tab) {
   if (tab == m_CurrentTab->type) return;
   Game().hybrid.currentTab = tab;
-  m_CurrentTab->SetActiveTab(false);
+  m_CurrentTab->Active(false);
   m_CurrentTab = *std::ranges::find(m_HomeTabs, tab, &HomeTab::type);
-  m_CurrentTab->SetActiveTab(true);
+  m_CurrentTab->Active(true);
   m_CurrentTab->SetTabName();
 }
 

@@ -11,6 +11,8 @@ class ButtonPlay : public GameBehaviour {
  public:
   void Build(Vec2 position);
   Button& Btn() const { return *m_Btn; }
+  /// The caption on the green face.
+  Label& LevelText() const { return *m_ListText.front(); }
   bool LevelHard() const;
   void UpdateState();
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Motion.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Surfaces.h"
 
@@ -40,6 +41,7 @@ TabBarFrame::TabBarFrame(Node& bar) {
 void HomeTab::Build(const TabConfig& config) {
   GetNode().sizeDelta.Edit()->y = TabBarFrame::Height;
   GetNode().Add<Button>();
+  GetNode().Add<LayoutElement>();
   m_Icon = &GetNode().AddChild("Icon", At({0, -6}, {})).Add<Rig>();
   m_Lock = &AddImage(*this, "Lock", At({}, {100, 100}), Emoji("🔒")).GetNode();
   m_TabName = &AddLabel(*this, "Name", At({0, -48}, {200, 0}), "", kit::Outlined(46));
@@ -59,7 +61,7 @@ void HomeTab::SetData(const TabConfig& config) {
   m_Icon->SetData(TabIcon(config.skeletonData));
 }
 
-void HomeTab::SetActiveTab(bool isActive) {
+void HomeTab::Active(bool isActive) {
   m_IsActive = isActive;
   Node& name = *m_TabName;
   Tweens::Kill(name);
@@ -79,9 +81,6 @@ void HomeTab::SetLock(bool isLock) {
   SetActive(m_Lock, isLock);
 }
 
-void HomeTab::SetSize(int numTab) {
-  float& width = GetNode().sizeDelta.x;
-  width = std::max(width, numTab < 5 ? 0.f : 130.f);
-}
+void HomeTab::SetSize(int numTab) { SingleGet<LayoutElement>()->minWidth = numTab < 5 ? 0 : 130; }
 
 }  // namespace Vorn

@@ -16,12 +16,12 @@ class HomeTab : public GameBehaviour {
   void SetData(const TabConfig& config);
   bool Active() const { return m_IsActive; }
   /// Raises the icon over the tab's name, or lowers it again.
-  void SetActiveTab(bool isActive);
+  void Active(bool isActive);
   void SetTabName() { m_TabName->text = EnumName(type); }
   void SetLock(bool isLock);
   Vec2 GetSize() const { return GetNode().Size(); }
   float GetPosX() const { return GetNode().position.x; }
-  /// Keeps the tab wide enough in a crowded bar.
+  /// Keeps the tab wide enough in a crowded bar: the bar may not make it narrower than that.
   void SetSize(int numTab);
 
   void Start() override;

@@ -26,6 +26,7 @@ void ScreenMainSmoothSwitchTab::Awake() {
   OnEvent(*this, EventList::GamePlay::ON_CHOOSE_TAB, [this] { JumpToCurrentTab(PageTurnSeconds); });
   OnEvent(*this, EventList::GamePlay::GO_HOME, [this] {
     Tweens::DelayedCall(*this, QueueDelay, [this] { m_EventShowHome.ShowEventGoHome(); }).SetUnscaled();
+    m_LevelText->text = fmt::format("Level {0}", PlayerData().level);
   });
   SetEvent(m_BtnSetting, [] { UI().ShowPopup<PopupSetting>(); });
   SetEvent(m_BtnPlay, [this] { OnPlay(); });

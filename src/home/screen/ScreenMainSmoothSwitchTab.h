@@ -50,6 +50,7 @@ class ScreenMainSmoothSwitchTab : public ScreenUI, public IListScrollerDelegate 
   Label* m_TxtGold = nullptr;
   Node* m_TransHomeCoin = nullptr;
   Button *m_BtnSetting = nullptr, *m_BtnPlay = nullptr;
+  Label* m_LevelText = nullptr;
   std::vector<HomeScreenCellView*> m_HomeCellViews;  ///< in the order of TabType
   std::vector<Component*> m_MonoEventShow;
   EventShowHome m_EventShowHome;

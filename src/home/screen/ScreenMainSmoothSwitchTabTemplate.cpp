@@ -33,7 +33,9 @@ void ScreenMainSmoothSwitchTab::Build() {
 }
 
 void ScreenMainSmoothSwitchTab::BuildHomePage(Node& page) {
-  m_BtnPlay = &AddBeach(page).Instantiate<ButtonPlay>(Vec2(0, -603)).Btn();
+  const auto& play = AddBeach(page).Instantiate<ButtonPlay>(Vec2(0, -603));
+  m_BtnPlay = &play.Btn();
+  m_LevelText = &play.LevelText();
 
   page.Instantiate<ButtonProfile>(At({-445, CounterY}, {132, 136}, Anchor::Top));
   page.Instantiate<PanelLive>(At({-160, CounterY}, {330, 84}, Anchor::Top));

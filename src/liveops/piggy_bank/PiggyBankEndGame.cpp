@@ -9,7 +9,7 @@
 
 namespace Vorn {
 namespace {
-constexpr Vec2 CoinSpawn{500, -950};
+constexpr Vec2 CoinSpawn{500, -950}, CoinTarget{750, 0};
 
 PiggyBankController& Bank() { return *PiggyBankController::Instance(); }
 }  // namespace
@@ -44,9 +44,8 @@ void PiggyBankEndGame::OnEndShow() {
 Routine PiggyBankEndGame::FlyCoins() {
   co_await Seconds(1);
   EffectCoinClaim& coins = *Locator::Service::GroupFxCoin()->fxCoin;
-  coins.SpawnEffect(CoinSpawn, nullptr, coins.PointOf(m_BtnPiggyBank->Pig()),
-                    static_cast<int>(Bank().GoldAccumulateWinLevel()), static_cast<int>(Bank().GoldAccumulate()),
-                    Guard([this] { OnCoinsLanded(); }));
+  coins.SpawnEffect(CoinSpawn, nullptr, CoinTarget, static_cast<int>(Bank().GoldAccumulateWinLevel()),
+                    static_cast<int>(Bank().GoldAccumulate()), Guard([this] { OnCoinsLanded(); }));
 }
 
 void PiggyBankEndGame::OnCoinsLanded() {

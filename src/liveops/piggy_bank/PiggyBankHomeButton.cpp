@@ -11,7 +11,6 @@ namespace Vorn {
 void PiggyBankHomeButton::Build() {
   const kit::SideButton parts = kit::AddSideButton(*this, "homeButton", kit::Purple, Emoji("🐷"), "");
   m_HomeButton = parts.button;
-  m_Pig = &parts.icon->GetNode();
   AddGauge(At({0, -74}, {178, 42}));
 }
 
@@ -19,7 +18,7 @@ void PiggyBankHomeButton::Build(const Placement& pig, const Placement& bar) {
   GetNode().Place(Stretch());
   m_HomeButton = &kit::AddSpriteButton(*this, "homeButton", Stretch(), {});
   const Sprite disc = kit::Pill({kit::Purple.top, kit::Purple.bottom}, kit::Purple.edge);
-  m_Pig = &AddImage(*m_HomeButton, "Pig", pig, kit::Layers({disc, kit::Scaled(Emoji("🐷"), 0.76f)})).GetNode();
+  AddImage(*m_HomeButton, "Pig", pig, kit::Layers({disc, kit::Scaled(Emoji("🐷"), 0.76f)}));
   AddGauge(bar);
 }
 

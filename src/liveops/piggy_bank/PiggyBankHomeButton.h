@@ -13,7 +13,6 @@ class PiggyBankHomeButton : public ScreenBehaviour {
   /// For the won popup: the whole of its parent is the button.
   void Build(const Placement& pig, const Placement& bar);
   void LoadInfo();
-  Node& Pig() const { return *m_Pig; }
 
   void Awake() override;
 
@@ -21,7 +20,6 @@ class PiggyBankHomeButton : public ScreenBehaviour {
   void AddGauge(const Placement& placement);
 
   Button* m_HomeButton = nullptr;
-  Node* m_Pig = nullptr;
   Image* m_Slider = nullptr;
   Label* m_TxtFull = nullptr;
 };

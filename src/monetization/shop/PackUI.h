@@ -22,6 +22,8 @@ class PackUI : public ScreenBehaviour {
 
   void SetLocalizePrice();
   void BuyIap();
+  /// For a card whose look follows the player's state; the ones here have none to follow.
+  virtual void UpdateUI() {}
 
   void Awake() override;
   void OnEnable() override { SetLocalizePrice(); }
@@ -53,7 +55,13 @@ class BundlePackUI : public PackUI {
   void Build(const PackConfig& config, float width) { BuildCard(config, width); }
 };
 
-class BundleNoAdsUI : public BundlePackUI {};
+class BundleNoAdsUI : public BundlePackUI {
+ public:
+  void Start() override {
+    BundlePackUI::Start();
+    UpdateUI();
+  }
+};
 
 class BundleStarterPackUI : public BundlePackUI {
  protected:

@@ -2,6 +2,8 @@
 
 #include "core/events/EventRx.h"
 #include "core/player/PlayerSecret.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace Vorn {
 
@@ -14,6 +16,14 @@ void TabShop::UpdateUI() {
   for (PackUI* pack : m_PacksHaveNoAds) pack->SetActive(PackUI::IsNoAdsOnSale());
   for (PackUI* pack : m_PacksDontHaveNoAds) pack->SetActive(PlayerData().IsNoAds());
   m_Offer->Init();
+  if (GetNode().IsActiveInHierarchy()) StartRoutine(RefreshLayout());
+}
+
+Routine TabShop::RefreshLayout() {
+  co_await NextFrame();
+  m_Layout->SetActive(false);
+  m_Layout->Get<LayoutGroup>()->Rebuild();
+  m_Layout->SetActive(true);
 }
 
 void PopupQuickShop::Show() {

@@ -15,6 +15,10 @@ class TabShop : public GameBehaviour {
   void OnEnable() override { UpdateUI(); }
 
  private:
+  /// Lays the list out again once the cards shown have settled.
+  Routine RefreshLayout();
+
+  Node* m_Layout = nullptr;  ///< the list of cards
   std::vector<PackUI*> m_PacksHaveNoAds, m_PacksDontHaveNoAds;
   UserSegmentShopUI* m_Offer = nullptr;
 };

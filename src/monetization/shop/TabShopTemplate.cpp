@@ -45,7 +45,8 @@ void TabShop::Build(float bottomMargin) {
   GetNode().Place(Stretch());
   GetNode().Add<Image>(Backdrop({Blue.bottom, Blue.top}, {0.5f, 0.9f}));
 
-  Node& list = AddList(*this, bottomMargin);
+  m_Layout = &AddList(*this, bottomMargin);
+  Node& list = *m_Layout;
   const auto addCards = [&](const ShopConfig::Ids& ids) {
     std::vector<PackUI*> cards;
     for (const std::string& id : ids) cards.push_back(&AddPackCard(list, shop.Pack(id), CardWidth));

@@ -7,14 +7,12 @@
 
 namespace Vorn {
 namespace {
-constexpr float CardWidth = 920, Gap = 30, Pitch = CardWidth + Gap, GlideSeconds = 0.35f;
-/// A drag of this share of a card turns to the next.
-constexpr float TurnShare = 0.12f;
+constexpr float CardWidth = 920, Gap = 30;
 }  // namespace
 
 void UIIapScroller::Build() {
   GetNode().Place(At({0, -Height / 2 - 30}, {Screen::ReferenceSize.x, Height}, Anchor::Bottom));
-  m_ScrollView = &GetNode().AddChild("scrollView", Stretch(0, 40, 0, 0)).Add<ScrollView>(Axis::Horizontal);
+  m_ScrollView = &GetNode().AddChild("scrollView", Stretch(0, 40, 0, 0)).Add<ScrollSnap>(Axis::Horizontal);
   Node& row = m_ScrollView->Content();
   auto& layout = row.Add<LayoutGroup>(Axis::Horizontal, Gap);
   layout.fitsContent = true;
@@ -27,7 +25,8 @@ void UIIapScroller::Build() {
 
 void UIIapScroller::Awake() {
   OnEvent(*this, EventList::UPDATE_UI_SHOP_IAP, [this] { LoadPacks(); });
-  m_ScrollView->onEndDrag.Connect(*this, [this] { SnapAfterDrag(); });
+  m_ScrollView->onSnapping.Connect(*this, [this](const Node& card) { SetIndex(card.name); });
+  m_ScrollView->onSnapped.Connect(*this, [this](const Node& card, int index) { SetNew(card, index); });
 }
 
 void UIIapScroller::OnEnable() {
@@ -48,37 +47,40 @@ void UIIapScroller::LoadPacks() {
   }
   m_ScrollView->Content().Get<LayoutGroup>()->Rebuild();
   m_Dots->InitUIScrollIndices(m_NumberPackActive, true);
-  SetNew(0);
-}
-
-void UIIapScroller::SetNew(int index) {
-  if (m_NumberPackActive == 0) return;
-  m_TimeNextScroll = 0;
-  m_CurrentItem = index % m_NumberPackActive;
-  m_Dots->SetIndex(m_CurrentItem);
-  m_ScrollView->ScrollTo(static_cast<float>(m_CurrentItem) * Pitch, GlideSeconds);
+  TurnTo(0);
 }
 
 void UIIapScroller::SetIndex(const std::string& packName) {
+  if (m_NumberPackActive == 0) return;
   int index = 0;
   for (const Node* card : m_ScrollView->Content().Children()) {
     if (card->name == packName) break;
     index += card->IsActiveSelf();
   }
-  if (index != m_CurrentItem) SetNew(index);
+  if (index % m_NumberPackActive != m_CurrentItem) MakeCurrent(index);
 }
 
-void UIIapScroller::SnapAfterDrag() {
-  const float moved = m_ScrollView->Position() / Pitch - static_cast<float>(m_CurrentItem);
-  const int turn = (moved > TurnShare) - (moved < -TurnShare);
-  SetNew(std::max(std::min(m_CurrentItem + turn, m_NumberPackActive - 1), 0));
+void UIIapScroller::SetNew(const Node&, int index) {
+  if (m_NumberPackActive > 0) MakeCurrent(index);
+}
+
+void UIIapScroller::MakeCurrent(int index) {
+  m_TimeNextScroll = 0;
+  m_CurrentItem = index % m_NumberPackActive;
+  m_Dots->SetIndex(m_CurrentItem);
+}
+
+void UIIapScroller::TurnTo(int index) {
+  if (m_NumberPackActive == 0) return;
+  MakeCurrent(index);
+  m_ScrollView->ScrollToItem(m_CurrentItem, m_ScrollView->glideSeconds);
 }
 
 void UIIapScroller::Update() {
   if (m_NumberPackActive <= 1 || m_ScrollView->IsDragging()) return;
   m_TimeNextScroll += Time::Delta();
   m_Dots->UpdatePercent(m_TimeNextScroll / TimeNextScroll);
-  if (m_TimeNextScroll > TimeNextScroll) SetNew(m_CurrentItem + 1);
+  if (m_TimeNextScroll > TimeNextScroll) TurnTo(m_CurrentItem + 1);
 }
 
 }  // namespace Vorn

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ScrollSnap.h"
 #include "monetization/segments/OfferViews.h"
 
 namespace Vorn {
@@ -17,9 +17,11 @@ class UIIapScroller : public GameBehaviour {
   void Build();
   void LoadPacks();
   int CurrentItem() const { return m_CurrentItem; }
-  /// Makes that item the current one, and starts its time afresh.
-  void SetNew(int index);
+  // The scroll view's answers to a drag: the card that it settles on, by name, then by place.
+  /// Makes the card current, and starts its time afresh, unless it is current already.
   void SetIndex(const std::string& packName);
+  /// Makes the card at that place current, and starts its time afresh.
+  void SetNew(const Node& item, int index);
 
   void Awake() override;
   void OnEnable() override;
@@ -27,11 +29,13 @@ class UIIapScroller : public GameBehaviour {
   void Update() override;
 
  private:
-  void SnapAfterDrag();
+  void MakeCurrent(int index);
+  /// Makes that card current and glides to it.
+  void TurnTo(int index);
 
   UserSegmentShopUI* m_Offer = nullptr;
   std::vector<PackUI*> m_IapBundles;
-  ScrollView* m_ScrollView = nullptr;
+  ScrollSnap* m_ScrollView = nullptr;
   UIScrollIndices* m_Dots = nullptr;
   float m_TimeNextScroll = 0;
   int m_CurrentItem = 0, m_NumberPackActive = 0;

@@ -27,7 +27,7 @@ void BottomBar::ChooseSlot(int slot, float seconds) {
   m_BigTab->GetNode().SetSiblingIndex(slot);
   for (HomeTab* tab : m_Layout->GetAllInChildren<HomeTab>())
     tab->SetData(HybridConfig().listTabConfig[tab->GetNode().SiblingIndex()]);
-  m_BigTab->SetActiveTab(true);
+  m_BigTab->Active(true);
   m_BigTab->SetTabName();
   Game().hybrid.currentTab = m_BigTab->type;
   EventController::RaiseEvent(EventList::GamePlay::ON_CHOOSE_TAB, {Ref(this)});

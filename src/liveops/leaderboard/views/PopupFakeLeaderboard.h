@@ -1,6 +1,6 @@
 #pragma once
 #include "core/time/TimeCooldown.h"
-#include "core/ui/ScreenBehaviour.h"
+#include "core/ui/BasePopup.h"
 #include "kit/PopupFrame.h"
 #include "liveops/leaderboard/views/ButtonTabLeaderboard.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardAllUser.h"
@@ -11,8 +11,9 @@ class PopupFakeLeaderboardUserNameEdit;
 class PopupFakeLeaderboardUserInfor;
 class PopupFakeLeaderboardEndgame;
 
-/// The leaderboard page: the lock screen, or the three boards with the player's info and name editor over them.
-class PopupFakeLeaderboard : public ScreenBehaviour {
+/// The leaderboard page: the lock screen, or the three boards with the player's info and name editor over them. It
+/// is a popup that stays open on its page, with neither a dimmer nor a close button.
+class PopupFakeLeaderboard : public BasePopup {
  public:
   enum class PopupType { UserAllRank, UserNameEdit, UserInfor };
 
