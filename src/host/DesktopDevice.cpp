@@ -2,6 +2,8 @@
 
 #include <BuildSettings.h>
 #include <ifaddrs.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <sys/utsname.h>
@@ -23,6 +25,14 @@ std::string SystemLanguage() {
   const auto found = Names.find(Environment("LANG").substr(0, 2));
   return found == Names.end() ? "English" : found->second;
 }
+/// Of the user's locale, which the process itself leaves at "C".
+std::string DecimalSeparator() {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (!locale) return ".";
+  const std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return separator.empty() ? "." : separator;
+}
 }  // namespace
 
 DesktopDevice::DesktopDevice(const std::filesystem::path& dataFolder, bool isEditor) {
@@ -38,6 +48,7 @@ DesktopDevice::DesktopDevice(const std::filesystem::path& dataFolder, bool isEdi
           .operatingSystem = std::string(system.sysname) + ' ' + system.release,
           .graphicsApi = "OpenGLES3",
           .language = SystemLanguage(),
+          .decimalSeparator = DecimalSeparator(),
           .dpi = 240,
           .dataPath = dataFolder,
           .resourcesPath = programFolder / "resources",

@@ -2,6 +2,7 @@
 
 #include "kit/PressButton.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 
 namespace Vorn::kit {
 namespace {
@@ -18,8 +19,8 @@ Button& AddSpriteButton(Node& parent, std::string name, const Placement& placeme
 Button& AddButton(Node& parent, std::string name, const Placement& placement, const Tone& tone, std::string caption) {
   Button& button = AddSpriteButton(parent, std::move(name), placement, Face(tone));
   const float height = placement.sizeDelta.y;
-  AddLabel(button, "Caption", Stretch(0.24f * height, 0.12f * height, 0.24f * height, 0), std::move(caption),
-           Outlined(std::clamp(0.42f * height, 34.f, 84.f), tone));
+  kit::AddText(button, "Caption", Stretch(0.24f * height, 0.12f * height, 0.24f * height, 0), std::move(caption),
+               Outlined(std::clamp(0.42f * height, 34.f, 84.f), tone));
   return button;
 }
 

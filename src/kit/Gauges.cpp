@@ -1,6 +1,7 @@
 #include "kit/Gauges.h"
 
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn::kit {
 namespace {
@@ -9,7 +10,7 @@ Label& AddPill(Node& parent, std::string name, const Placement& placement, Sprit
   Node& whole = AddImage(parent, std::move(name), placement, std::move(pill));
   const float height = placement.sizeDelta.y, textStart = (icon ? 1.05f : 0.3f) * height;
   if (icon) AddImage(whole, "Icon", At({0.3f * height, 0}, Vec2(1.3f * height), Anchor::Left), std::move(icon));
-  return AddLabel(whole, "Text", Stretch(textStart, 0, 0.3f * height, 0), "", style);
+  return kit::AddText(whole, "Text", Stretch(textStart, 0, 0.3f * height, 0), "", style);
 }
 }  // namespace
 
@@ -21,7 +22,7 @@ Image& AddBar(Node& parent, std::string name, const Placement& placement, const 
 Label& AddBadge(Node& parent, std::string name, Vec2 position, Vec2 anchor, const Tone& tone) {
   Node& whole =
       AddImage(parent, std::move(name), At(position, {68, 68}, anchor), Pill({tone.top, tone.bottom}, White, 6));
-  return AddLabel(whole, "Text", Stretch(10), "", Outlined(38, tone));
+  return kit::AddText(whole, "Text", Stretch(10), "", Outlined(38, tone));
 }
 
 Label& AddCounter(Node& parent, std::string name, const Placement& placement, Sprite icon) {

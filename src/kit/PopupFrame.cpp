@@ -1,5 +1,7 @@
 #include "kit/PopupFrame.h"
 
+#include "kit/Text.h"
+
 namespace Vorn::kit {
 
 Node& AddDimmer(Node& parent) {
@@ -14,7 +16,7 @@ PopupFrame AddPopupFrame(Node& parent, const PopupLook& look) {
   Node& panel = *(parts.panel = &parts.frame->GetNode());
   panel.Add<HitArea>();
   parts.ribbon = &AddImage(panel, "Ribbon", At({0, 4}, {580, 148}, Anchor::Top), Ribbon(look.tone));
-  parts.title = &AddLabel(*parts.ribbon, "Title", Stretch(36, 20, 36, 0), look.title, Outlined(72, look.tone));
+  parts.title = &kit::AddText(*parts.ribbon, "Title", Stretch(36, 20, 36, 0), look.title, Outlined(72, look.tone));
   if (look.hasCloseButton) parts.close = &AddCloseButton(panel, {-26, -16});
   return parts;
 }

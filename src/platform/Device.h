@@ -12,7 +12,8 @@ struct DeviceInfo {
   bool isEditor = false;  ///< running inside the authoring environment
   std::string appName, appId, appVersion;
   std::string model, operatingSystem, graphicsApi;
-  std::string language = "English";  ///< by its English name
+  std::string language = "English";    ///< by its English name
+  std::string decimalSeparator = ".";  ///< of the device's number format
   float dpi = 160;
   float safeInsetTop = 0, safeInsetBottom = 0;  ///< pixels lost to notches and system bars
   std::filesystem::path dataPath;               ///< writable; survives updates

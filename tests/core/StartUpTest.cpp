@@ -13,6 +13,7 @@
 #include "engine/Host.h"
 #include "engine/base/Files.h"
 #include "home/loading/ScreenLoading.h"
+#include "kit/LocalizationWrapper.h"
 #include "platform/Preferences.h"
 #include "support/fixtures/GameTest.h"
 
@@ -47,6 +48,14 @@ TEST_F(StartUp, ANewPlayerGetsTheStartingGoodsAndARelaunchKeepsTheRecord) {
   EXPECT_THAT((std::array{Count(Gold), PlayerData().session}), ElementsAre(999, 2));
   EXPECT_EQ(ProfileController::Instance()->playerInfo->name, name);
   EXPECT_FALSE(HasLogged(".unreadable-")) << "every record that this build saved reads back whole";
+}
+
+TEST_F(StartUp, TheInterfacesTextsAreKeptForATranslation) {
+  Boot();
+  std::vector<std::string> kept;
+  for (const TextTransInfo& info : LocalizationWrapper::ListTextTransInfo())
+    if (info.textTrans) kept.push_back(info.textTrans->text);
+  EXPECT_THAT(kept, Contains("Shop"));
 }
 
 TEST_F(StartUp, AnUnreadableRecordIsKeptAndThePlayerStartsAfresh) {

@@ -1,7 +1,6 @@
 #include "core/storage/LoadResource.h"
 #include "core/text/CurrencyFormat.h"
 #include "core/text/FormattedStringBuilder.h"
-#include "core/text/LocalizationWrapper.h"
 #include "core/text/StringHelper.h"
 #include "core/util/ComponentMap.h"
 #include "core/util/Direction.h"
@@ -10,6 +9,8 @@
 #include "core/util/ObjectPool.h"
 #include "core/util/RandomPro.h"
 #include "core/util/TweenControl.h"
+#include "kit/LocalizationWrapper.h"
+#include "kit/Text.h"
 #include "support/fixtures/GameTest.h"
 
 namespace Vorn {
@@ -39,6 +40,14 @@ TEST_F(Utilities, Texts) {
   LocalizationWrapper::Translation(label, "term", ">", "<");
   EXPECT_EQ(label.text, "<term>");
   EXPECT_EQ(LocalizationWrapper::ListTextTransInfo().size(), 1u);
+  label.GetNode().Destroy();
+  LocalizationWrapper::Translation(kit::AddText(NewNode(), "caption", {}, "Play", {}), "Play");
+  EXPECT_EQ(LocalizationWrapper::ListTextTransInfo().size(), 1u) << "one entry a label, and none for one gone";
+
+  Kill();
+  options.configure = [](Platform&, DeviceInfo& device) { device.decimalSeparator = ","; };
+  Launch();
+  EXPECT_EQ(CurrencyFormat::FormatMoney(12345), "12,3k");
 }
 
 TEST_F(Utilities, NumbersAndChance) {
@@ -55,10 +64,15 @@ TEST_F(Utilities, NumbersAndChance) {
     ASSERT_EQ(MathHelper::GetRandomIndexByRatioList(std::vector{0, 0, 5}, 3), 2);
     ASSERT_EQ(MathHelper::GetRandomIndexByList({0, 2}, 3), 1);
     ASSERT_EQ(Linq::LinqHelper::RandomTurnDirection(Direction::Up, 1), Direction::Right);
+    ASSERT_EQ(Linq::LinqHelper::RandomTurnDirection(static_cast<Direction>(7), 0), Direction::Left);
   }
   EXPECT_THAT(drawn, ElementsAre(3, 4, 5));
   EXPECT_NEAR(heavy, 750, 60);
   EXPECT_FALSE(random.SampleWhere(std::vector{1, 3}, [](int n) { return n == 2; }));
+
+  // This seed's first draw is the whole range, which no weight passes.
+  MathHelper::SetRandomSeed(63433462);
+  EXPECT_EQ(RandomUtils::WeightRandom({1, 1}), 0);
 }
 
 TEST_F(Utilities, Collections) {
@@ -103,6 +117,22 @@ TEST_F(Utilities, ThePoolReusesWhatItHandedOutAndDestroysTheRest) {
   EXPECT_EQ(ObjectPool::CountPooled(fresh), 1);
 }
 
+TEST_F(Utilities, ThePoolFillsTheListsThatItIsGivenAndServesComponents) {
+  const Template labelled{"labelled", [](Node& node) { node.Add<Label>(); }};
+  ObjectPool::CreatePool(labelled, 3);
+  Label& spawned = ObjectPool::Spawn<Label>(labelled);
+  ObjectPool::Nodes listed{&NewNode()};
+  EXPECT_EQ(ObjectPool::GetSpawned(labelled, listed, true).size(), 2u);
+  EXPECT_THAT(ObjectPool::GetSpawned(labelled, listed), ElementsAre(&spawned.GetNode()));
+  std::vector<Label*> labels{&spawned};
+  EXPECT_EQ(ObjectPool::GetPooled(labelled, labels).size(), 2u);
+  EXPECT_EQ(ObjectPool::GetPooled(labelled, labels, true).size(), 4u);
+
+  ObjectPool::Recycle(spawned);
+  EXPECT_EQ((std::pair{ObjectPool::CountPooled<Label>(labelled), ObjectPool::CountSpawned<Label>(labelled)}),
+            std::pair(3, 0));
+}
+
 TEST_F(Utilities, TheTweenManagerKeepsDelayedCallsApartFromMotion) {
   Node &node = NewNode(), &other = NewNode();
   int calls = 0;
@@ -120,6 +150,32 @@ TEST_F(Utilities, TheTweenManagerKeepsDelayedCallsApartFromMotion) {
   EXPECT_TRUE(other.IsActiveSelf() && other.scale.x > 1);
   TweenControl::KillAll(true);
   EXPECT_EQ(other.scale.x, 1);
+}
+
+TEST_F(Utilities, TheTweenManagerStartsEachAnimationAsAsked) {
+  Node &jumper = NewNode(), &hopper = NewNode(), &flipper = NewNode(), &valued = NewNode();
+  hopper.position = Vec3(0, 0, 5);
+  flipper.rotation = Euler(0, 0, 90);
+  TweenControl::Jump(jumper, {10.4f, 0, 0}, 0, 1, 0.5f, true);
+  TweenControl::JumpRect(hopper, {10, 10}, 2, 1, 0.5f);
+  TweenControl::Flip(flipper, NameAxis::numX, 1, 1, false);
+  float source = 0, zeroEased = 0;
+  std::vector<float> written;
+  TweenControl::ValueTo(
+      valued, [&] { return source; }, [&](float v) { written.push_back(v); }, 10, 1, {}, {.delay = 0.2f});
+  source = 5;
+  TweenControl::ValueTo(valued, [&](float v) { zeroEased = v; }, 0, 10, 1, {.easeType = EaseType::INTERNAL_Zero});
+  Wait(0.1);
+  EXPECT_EQ(zeroEased, 10);
+  Wait(0.4);
+  // Halfway through the flip the turn is about the parent's x axis, not the node's own.
+  EXPECT_LT(glm::angle(flipper.rotation.Get() * glm::inverse(Euler(180, 0, 90))), 0.2f);
+  Wait(0.2);
+  EXPECT_EQ(jumper.position.x, 10);
+  EXPECT_EQ(hopper.position.Get(), Vec3(10, 10, 5));
+  ASSERT_THAT(written, Not(IsEmpty()));
+  EXPECT_NEAR(written.front(), 5, 0.5f);
+  EXPECT_EQ(TweenControl::ToEase(EaseType::INTERNAL_Custom), Ease::Custom);
 }
 
 TEST_F(Utilities, PicturesLoadFromTheResources) {

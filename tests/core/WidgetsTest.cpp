@@ -16,12 +16,17 @@ struct Widgets : EngineTest {
 };
 
 TEST_F(Widgets, AnimationCallbacksAreKeptByNameUntilReplaced) {
-  Node& node = NewNode();
-  auto& player = node.Add<SkeletonAnimOT>();
-  player.SetAnimation("open", false);
+  NewNode().Add<SkeletonAnimOT>().SetAnimation("open", false);
   EXPECT_TRUE(HasLogged("null skeleton"));
 
-  AddRig(node, "rig", {}, {[](Node&) {}, {{"open", {0.1f}}}});
+  // Rigs that get their clips later in the frame that they wake in, and never.
+  Node& node = NewNode();
+  Rig& rig = AddRig(node, "rig", {}, {});
+  auto& player = node.Add<SkeletonAnimOT>();
+  AddRig(NewNode(), "rig", {}, {}).GetNode().Parent()->Add<SkeletonAnimOT>();
+  rig.SetData({[](Node&) {}, {{"open", {0.1f}}}});
+  Frames();
+  EXPECT_TRUE(HasLogged("add fail!!"));
   int starts = 0, ends = 0;
   player.SetAnimation("open", true, [&] { ++ends; }, [&] { ++starts; });
   Wait(0.25);
@@ -49,9 +54,14 @@ TEST_F(Widgets, PageDotsShrinkGrowAndStartFromTheFirst) {
 }
 
 TEST_F(Widgets, StepsPopInOneAfterAnotherToTheirFullSizeEvenWhenRestarted) {
+  struct Enables : Component {
+    int count = 0;
+    void OnEnable() override { ++count; }
+  };
   auto& animation = NewNode().Add<SequentialObjectAnimation>();
   Node &first = NewNode(), &second = NewNode(), &third = NewNode();
   third.scale = Vec3(2);
+  const Enables& enables = third.Add<Enables>();
   animation.steps = {{{&first}}, {{&second}}, {{&third}}};
   Wait(0.15);
   EXPECT_GT(first.scale.x, second.scale.x);
@@ -61,6 +71,7 @@ TEST_F(Widgets, StepsPopInOneAfterAnotherToTheirFullSizeEvenWhenRestarted) {
   Wait(0.6);
   EXPECT_EQ(second.scale.x, 1);
   EXPECT_EQ(third.scale.x, 2);
+  EXPECT_EQ(enables.count, 3) << "every run hides the elements before it shows them";
 }
 
 TEST_F(Widgets, ASpriteGroupFadesHiddenImagesToo) {

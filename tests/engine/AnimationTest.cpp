@@ -11,10 +11,11 @@ using Animation = EngineTest;
 
 TEST(Easing, EveryCurveIsContinuousFromZeroToOne) {
   for (const auto& [ease, name] : Enumerators<Ease>())
-    for (int step = 0; step < 1000; ++step)
+    for (int step = 0; step < 1000 && ease != Ease::Zero; ++step)
       ASSERT_NEAR(Evaluate(ease, step / 1000.f), Evaluate(ease, (step + 1) / 1000.f), 0.05) << name << " at " << step;
   EXPECT_FLOAT_EQ(Evaluate(Ease::InQuad, 0.5f), 0.25f);
   EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1);
+  EXPECT_EQ(Evaluate(Ease::Zero, 0.001f), 1) << "at its end at once";
 }
 
 TEST_F(Animation, ASequenceChainsJoinsAndGrowsWhileItPlays) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "kit/Palette.h"
+#include "kit/Text.h"
 
 namespace Vorn::BoardLook {
 namespace {
@@ -70,7 +71,7 @@ Label& AddIceNumber(Node& parent, Vec3 position) {
                                             .angle = {20, 160},
                                             .spin = {-300, 300},
                                             .gravity = 900});
-  return AddLabel(canvas, "iceNumber", At({}, {100, 90}), "", kit::Outlined(64));
+  return kit::AddText(canvas, "iceNumber", At({}, {100, 90}), "", kit::Outlined(64));
 }
 
 void ChipIce(const Label& number) {

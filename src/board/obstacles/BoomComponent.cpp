@@ -6,6 +6,7 @@
 #include "engine/tween/Fades.h"
 #include "engine/ui/Canvas.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -31,7 +32,7 @@ void BoomComponent::Build() {
   m_RadialTimer->fillMethod = FillMethod::Radial;
   m_RadialTimer->color = kit::Green.top;
   AddImage(*m_Body, "Dial", Stretch(15), Solid(Iron, Painter::Round));
-  m_TimerLabel = &AddLabel(*m_Body, "timerLabel", Stretch(17), "", {40});
+  m_TimerLabel = &kit::AddText(*m_Body, "timerLabel", Stretch(17), "", {40});
 
   // Here rather than on waking: a bomb under ice must follow the timer too.
   Observe<TimeInGameState>(EventList::InGame::ChangeTimerState, *this,

@@ -11,6 +11,7 @@
 #include "core/ui/UIGroup.h"
 #include "kit/Gauges.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -26,7 +27,7 @@ void ButtonHelper::Build(const HelperData& helper, const Placement& placement) {
   m_PanelLock = &AddImage(*btn, "panelLock", face, kit::Face(kit::Silver, 42)).GetNode();
   AddImage(*m_PanelLock, "Lock", At({0, 26}, Vec2(78)), Emoji("🔒"));
   m_TextLevelUnlock =
-      &AddLabel(*m_PanelLock, "textLevelUnlock", BottomBand(52, 18, 12), "", kit::Outlined(42, kit::Silver));
+      &kit::AddText(*m_PanelLock, "textLevelUnlock", BottomBand(52, 18, 12), "", kit::Outlined(42, kit::Silver));
 
   m_PanelMain = &AddImage(*btn, "panelMain", face, kit::Face(kit::Green, 42)).GetNode();
   AddImage(*m_PanelMain, "Icon", At({0, 6}, Vec2(116)), Emoji(helper.unlockIcon));

@@ -1,6 +1,7 @@
 #include "board/ui/OfferLayout.h"
 
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn::OfferLayout {
 
@@ -15,7 +16,7 @@ Button& AddPriceButton(Node& parent, std::string name, float y, std::string capt
   Node& pill = AddImage(button, "Price", At({-170, 8}, {280, 100}, Anchor::Right),
                         Solid(kit::Green.edge.Alpha(0.45f), Painter::Round));
   AddImage(pill, "Coin", At({54, 0}, Vec2(76), Anchor::Left), kit::Coin());
-  price = &AddLabel(pill, "textGold", Stretch(98, 0, 20, 0), "", kit::Outlined(62, kit::Green));
+  price = &kit::AddText(pill, "textGold", Stretch(98, 0, 20, 0), "", kit::Outlined(62, kit::Green));
   return button;
 }
 

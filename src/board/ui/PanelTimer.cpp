@@ -4,6 +4,7 @@
 
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -38,7 +39,7 @@ void PanelTimer::Build(const Placement& placement) {
                  painter.Line({}, {0, 22}, 6, kit::Navy);
                  painter.Disc({}, 6, kit::Navy);
                }).GetNode();
-  textTime = &AddLabel(*this, "textTime", Stretch(120, 14, 22, 8), "", kit::Ink(68));
+  textTime = &kit::AddText(*this, "textTime", Stretch(120, 14, 22, 8), "", kit::Ink(68));
 }
 
 void PanelTimer::SetProgress(float current, float total) {

@@ -7,6 +7,7 @@
 #include "core/player/HybridData.h"
 #include "core/ui/UIGroup.h"
 #include "kit/Gauges.h"
+#include "kit/Text.h"
 #include "monetization/shop/TabShop.h"
 #include "monetization/shop/UIIapScroller.h"
 #include "services/analytics/TrackingEvents.h"
@@ -22,7 +23,7 @@ void PopupAddHelper::Build() {
   m_TextAddedQuantity = &kit::AddBadge(*m_ImgHelperIcon, "AddedQuantity", {0, 10}, Anchor::BottomRight);
   m_TextAddedQuantity->GetNode().Parent()->scale = Vec3(1.6f);
   Node& well = AddImage(*mainPanel, "Well", At({0, -120}, {780, 190}), kit::Well());
-  m_TextDescription = &AddLabel(well, "textDescription", Stretch(26), "", kit::Ink(48).Wrapped());
+  m_TextDescription = &kit::AddText(well, "textDescription", Stretch(26), "", kit::Ink(48).Wrapped());
   btnBuy = &OfferLayout::AddPriceButton(*mainPanel, "btnBuy", -360, "Buy", m_TextGold);
   m_IapScroller = &mainPanel->Instantiate<UIIapScroller>();
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/EventWarningStreakBalloon.h"
 #include "liveops/magic_streak/EventWarningStreakPelto.h"
 #include "monetization/shop/TabShop.h"
@@ -25,9 +26,9 @@ void PopupTimeUp::Build() {
   m_PanelBomb = &AddImage(picture, "panelBomb", Stretch(), Emoji("💣")).GetNode();
   picture.rotation = Euler(0, 0, -6);
   Tweens::Rotate(picture, Euler(0, 0, 6), 0.35f).SetEase(Ease::InOutSine).SetLoops(Forever, LoopType::Yoyo);
-  m_TextTimeContinue =
-      &AddLabel(*m_Offer, "textTimeContinue", At({0, 55}, {600, 170}), "", {140, kit::Mint.bottom, kit::Green.edge});
-  AddLabel(*m_Offer, "Hint", At({0, -65}, {760, 64}), "Keep playing with extra time!", kit::Ink(46));
+  m_TextTimeContinue = &kit::AddText(*m_Offer, "textTimeContinue", At({0, 55}, {600, 170}), "",
+                                     {140, kit::Mint.bottom, kit::Green.edge});
+  kit::AddText(*m_Offer, "Hint", At({0, -65}, {760, 64}), "Keep playing with extra time!", kit::Ink(46));
   const Placement warning = At({0, 170}, {kit::PopupFrame::ContentWidth, 560});
   m_EventWarning.Link(m_Offer->Add<EventWarning>(), {&mainPanel->Instantiate<EventWarningStreakBalloon>(warning),
                                                      &AddMagicStreakWarning(*mainPanel, warning)});

@@ -8,6 +8,7 @@
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -41,7 +42,7 @@ void ScreenInGame::Build() {
 
   m_PanelTutorial =
       &AddImage(*this, "panelBlockerTutorial", At({0, 388}, {960, 116}, Anchor::Bottom), Card(Cream, 40)).GetNode();
-  m_TextTutorial = &AddLabel(*m_PanelTutorial, "textTutorial", Stretch(30, 16, 30, 8), "", Ink(38).Wrapped());
+  m_TextTutorial = &kit::AddText(*m_PanelTutorial, "textTutorial", Stretch(30, 16, 30, 8), "", Ink(38).Wrapped());
   HideTutorial();
 
   BuildTopBar();
@@ -66,7 +67,7 @@ void ScreenInGame::BuildTopBar() {
   m_ObjIconHard = &AddImage(plate, "objIconHard", Stretch(), Face(Purple, 38)).GetNode();
   AddImage(*m_ObjIconHard, "Flame", At({0, 6}, Vec2(76), Anchor::Left), Emoji("🔥"));
   m_ObjIconHard->SetActive(false);
-  m_TextLevel = &AddLabel(plate, "textLevel", Stretch(34, 8, 34, 0), "", Amount(52));
+  m_TextLevel = &kit::AddText(plate, "textLevel", Stretch(34, 8, 34, 0), "", Amount(52));
 }
 
 void ScreenInGame::BuildHelpers() {
@@ -82,7 +83,7 @@ void ScreenInGame::BuildHelpers() {
   m_PanelHammer->Add<HitArea>();
   Node& icon = AddImage(*m_PanelHammer, "Icon", At({116, 8}, Vec2(124), Anchor::Left), HammerIcon());
   Tweens::Rotate(icon, Euler(0, 0, -25), 0.4f).SetEase(Ease::InOutSine).SetLoops(Forever, LoopType::Yoyo);
-  AddLabel(*m_PanelHammer, "Hint", Stretch(200, 30, 160, 20), "Tap a tray to smash it!", Ink(48));
+  kit::AddText(*m_PanelHammer, "Hint", Stretch(200, 30, 160, 20), "Tap a tray to smash it!", Ink(48));
   btnCloseHammer = &AddCloseButton(*m_PanelHammer, {-92, 8}, Anchor::Right);
   btnCloseHammer->GetNode().name = "btnCloseHammer";
   m_PanelHammer->SetActive(false);
@@ -91,7 +92,7 @@ void ScreenInGame::BuildHelpers() {
 void ScreenInGame::BuildHardBanner() {
   const auto bones = [](Node& rig) {
     Node& banner = AddImage(rig, "Banner", At({}, {700, 170}), Ribbon(Purple));
-    AddLabel(banner, "Text", Stretch(40, 22, 40, 0), "Hard Level", Outlined(88, Purple));
+    kit::AddText(banner, "Text", Stretch(40, 22, 40, 0), "Hard Level", Outlined(88, Purple));
     AddImage(banner, "Flame", At({0, 150}, Vec2(170)), Emoji("🔥"));
   };
   // Late enough for the loading screen to have lifted.

@@ -1,4 +1,6 @@
 #pragma once
+#include <mutex>
+
 #include "core/base/GameBehaviour.h"
 
 namespace Vorn {
@@ -11,6 +13,8 @@ class Singleton : public GameBehaviour {
 
   /// Null once the instance has been destroyed, which means that the app is quitting.
   static T* Instance() {
+    // Recursive: the new instance's own wake-up may ask for it.
+    const std::scoped_lock guard(_lock);
     auto& state = RunStatic<State>();
     if (state.isQuitting || state.instance) return state.instance;
     state.instance = Scenes::FindFirst<T>(Search::IncludeInactive);
@@ -31,6 +35,8 @@ class Singleton : public GameBehaviour {
     Ref<T> instance;
     bool isQuitting = false;
   };
+  /// So that two callers never make two.
+  static inline std::recursive_mutex _lock;
 };
 
 }  // namespace Vorn

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Host.h"
+
 namespace Vorn::CurrencyFormat {
 
 std::string FormatMoney(int amount) {
@@ -10,7 +12,10 @@ std::string FormatMoney(int amount) {
                               : amount < 1'000'000'000 ? std::pair(1e6f, 'm')
                                                        : std::pair(1e9f, 'b');
   const float value = static_cast<float>(amount) / unit;
-  return value < 100 ? fmt::format("{:.{}f}{}", value, value < 10 ? 2 : 1, suffix) : fmt::format("{}{}", value, suffix);
+  std::string number = value < 100 ? fmt::format("{:.{}f}", value, value < 10 ? 2 : 1) : fmt::format("{}", value);
+  if (const auto point = number.find('.'); point != std::string::npos)
+    number.replace(point, 1, ThisDevice().decimalSeparator);
+  return number + suffix;
 }
 
 std::string FormatTime(int seconds) {

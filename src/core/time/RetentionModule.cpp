@@ -19,9 +19,11 @@ void RetentionModule::UpdateTimeNow() {
     stamp(LAST_TIME_KEY);
   }
 
-  m_CountDate = m_Data.GetInt(COUNT_DATE_KEY, 1) + (stored(LAST_TIME_KEY).Date() != now.Date());
+  m_FirstTime = stored(FIRST_TIME_KEY);
+  m_LastTime = stored(LAST_TIME_KEY);
+  m_CountDate = m_Data.GetInt(COUNT_DATE_KEY, 1) + (m_LastTime.Date() != now.Date());
   stamp(LAST_TIME_KEY);
-  const auto days = std::chrono::duration_cast<std::chrono::days>(now - stored(FIRST_TIME_KEY)).count();
+  const auto days = std::chrono::duration_cast<std::chrono::days>(now - m_FirstTime).count();
   m_CountDay = days >= 0 ? static_cast<int>(days) + 1 : m_Data.GetInt(COUNT_DAY_KEY, 1);
   m_Data.SetInt(COUNT_DATE_KEY, m_CountDate);
   m_Data.SetInt(COUNT_DAY_KEY, m_CountDay);

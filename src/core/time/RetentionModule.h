@@ -18,6 +18,7 @@ class RetentionModule {
  private:
   IDataService& m_Data;
   const ITimeServer& m_Time;
+  DateTime m_FirstTime, m_LastTime;
   int m_CountDate = 1, m_CountDay = 1;
 };
 

@@ -20,21 +20,30 @@ class ITimeService {
 
 class TimeModule : public ITimeService {
  public:
-  void SetTotalSeconds(int seconds) override { m_TotalSeconds = seconds; }
-  int GetSeconds() const override { return m_TotalSeconds % 60; }
-  int GetMinutes() const override { return m_TotalSeconds / 60 % 60; }
-  int GetHours() const override { return m_TotalSeconds / 3600 % 24; }
+  void SetTotalSeconds(int total) override {
+    days = total / 86400;
+    hours = total / 3600 - 24 * days;
+    minutes = total % 3600 / 60;
+    seconds = total % 60;
+  }
+  int GetSeconds() const override { return seconds; }
+  int GetMinutes() const override { return minutes; }
+  int GetHours() const override { return hours; }
   std::string GetTimeString(bool withSpace) const override { return Join(withSpace, 1); }
   std::string GetTimeStringMin3(bool withSpace) const { return Join(withSpace, 3); }
 
  private:
+  /// Each part has two digits at least.
+  static constexpr const char* format = "{:02}";
+  static constexpr const char *split = ":", *split2 = " : ";
+
   std::string Join(bool withSpace, std::size_t fewestParts) const {
-    std::vector parts{m_TotalSeconds / 86400, GetHours(), GetMinutes(), GetSeconds()};
+    std::vector parts{days, hours, minutes, seconds};
     while (parts.size() > fewestParts && parts.front() < 1) parts.erase(parts.begin());
-    return fmt::format("{:02}", fmt::join(parts, withSpace ? " : " : ":"));
+    return fmt::format(fmt::runtime(format), fmt::join(parts, withSpace ? split2 : split));
   }
 
-  int m_TotalSeconds = 0;
+  int days = 0, hours = 0, minutes = 0, seconds = 0;
 };
 
 }  // namespace Vorn

@@ -33,7 +33,7 @@ void BasePopup::Show() {
   SetActive(blackPanel, isShowBlackPanel);
   if (mainPanel) mainPanel->scale = Vec3(isHaveAnim ? SmallScale : 1);
   if (isHaveAnim && mainPanel)
-    Tweens::Scale(*mainPanel, 1, tweenTime).SetEase(Ease::OutBack).SetId(TweenID()).OnComplete([this] {
+    Tweens::Scale(*mainPanel, 1, TWEEN_TIME).SetEase(Ease::OutBack).SetId(TweenID()).OnComplete([this] {
       onShowDone.Emit();
     });
   else
@@ -45,7 +45,7 @@ void BasePopup::Show() {
 void BasePopup::Hide() {
   if (!isHaveAnim || !mainPanel) return HideAtOnce();
   Begin(false);
-  Tweens::Scale(*mainPanel, SmallScale, tweenTime).SetEase(Ease::InBack).SetId(TweenID()).OnComplete([this] {
+  Tweens::Scale(*mainPanel, SmallScale, TWEEN_TIME).SetEase(Ease::InBack).SetId(TweenID()).OnComplete([this] {
     GetNode().SetActive(false);
     onHideDone.Emit();
   });

@@ -11,7 +11,7 @@ class BasePopup : public ScreenUI {
   Node* blackPanel = nullptr;
   Node* mainPanel = nullptr;
   bool isHaveAnim = true, isShowBlackPanel = true;
-  float tweenTime = 0.3f;
+  float TWEEN_TIME = 0.3f;
 
   /// Binds the close button; a subclass that extends it calls this first.
   void Awake() override;

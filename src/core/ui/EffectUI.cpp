@@ -13,19 +13,26 @@ std::string EffectUI::EffectID() const {
 }
 
 void EffectUI::DoShowHide(Node& node, bool isShow, const Done& onDone) {
-  const EffectUI* chosen = nullptr;
+  EffectUI* chosen = nullptr;
   for (const auto& component : node.Components()) {
-    const auto* effect = dynamic_cast<const EffectUI*>(component.get());
+    auto* effect = dynamic_cast<EffectUI*>(component.get());
     if (!effect) continue;
     Tweens::Kill(effect->EffectID());
     effect->Rest();
     if ((effect->action == ActionType::SHOW) == isShow) chosen = effect;
   }
-  const auto finish = [&node, isShow, onDone] {
+  if (!chosen) {
     node.SetActive(isShow);
     if (onDone) onDone(isShow);
+    return;
+  }
+  chosen->onDone = onDone;
+  const auto finish = [&node, isShow, chosen = Ref(chosen)] {
+    node.SetActive(isShow);
+    // A copy, since the callback may start the next effect.
+    if (chosen && chosen->onDone) Done{chosen->onDone}(isShow);
   };
-  if (!chosen || chosen->effect == EffectType::INSTANTLY) return finish();
+  if (chosen->effect == EffectType::INSTANTLY) return finish();
   node.SetActive(true);
   chosen->Animate(isShow).SetEase(chosen->ease).SetId(chosen->EffectID()).OnComplete(finish);
 }

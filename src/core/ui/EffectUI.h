@@ -18,6 +18,8 @@ class EffectUI : public Component {
   EffectType effect;
   Ease ease = Ease::InQuad;
   float time = 0.3f;
+  /// Set by DoShowHide, and called with the direction when the effect ends.
+  Done onDone;
 
   /// Switches the node on or off, through its effect if it has one. An effect under way is cancelled.
   static void DoShowHide(Node& node, bool isShow, const Done& onDone = {});

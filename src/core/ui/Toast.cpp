@@ -4,6 +4,7 @@
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -13,7 +14,7 @@ constexpr float Rise = 192;
 void ToastNotify::Build() {
   GetNode().Place(At({}, {800, 130}));
   GetNode().Add<Image>(kit::Pill(kit::Navy, White, 6));
-  m_Text = &AddLabel(*this, "Text", Stretch(50, 10, 50, 10), "", TextStyle{50}.Wrapped());
+  m_Text = &kit::AddText(*this, "Text", Stretch(50, 10, 50, 10), "", TextStyle{50}.Wrapped());
 }
 
 ToastNotify& ToastNotify::SetContent(std::string content) {

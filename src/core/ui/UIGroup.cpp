@@ -5,6 +5,7 @@
 #include "board/GamePlayGroup.h"
 #include "core/events/EventRx.h"
 #include "engine/input/Raycast.h"
+#include "kit/Text.h"
 #include "monetization/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 
@@ -52,7 +53,7 @@ void UIGroup::Build() {
   canvas = &GetNode().Add<Canvas>(SortingOrder);
   canvas->FitScreen();
   eventSystem = &GetNode().AddChild("EventSystem").Add<EventSystem>();
-  textHello = &AddLabel(*this, "textHello", TopBand(60, 240), "", kit::Outlined(44));
+  textHello = &kit::AddText(*this, "textHello", TopBand(60, 240), "", kit::Outlined(44));
   popupParent = &GetNode().AddChild("Popups", Stretch());
 }
 
@@ -101,9 +102,9 @@ Node& UIGroup::InitPopup(const Template& recipe) {
   });
   BasePopup& popup = *node.Get<BasePopup>();
   popup.LocateScreen();
-  m_Popups.emplace_back(&popup);
+  _popups.emplace_back(&popup);
 
-  const auto recount = [this] { hasPopupShowed = !Showing(m_Popups).empty(); };
+  const auto recount = [this] { hasPopupShowed = !Showing(_popups).empty(); };
   popup.onShow.Connect(*this, recount);
   popup.onHideDone.Connect(*this, recount);
   popup.onShow.Connect(*this, [&node] { node.SetAsLastSibling(); });
@@ -113,7 +114,7 @@ Node& UIGroup::InitPopup(const Template& recipe) {
 
 Screens UIGroup::AllScreen() const {
   Screens all;
-  for (const Screens* list : {&ListScreen, &ListAdditiveScreen, &m_Popups})
+  for (const Screens* list : {&ListScreen, &ListAdditiveScreen, &_popups})
     std::ranges::copy(*list, std::back_inserter(all));
   std::erase(all, nullptr);
   return all;

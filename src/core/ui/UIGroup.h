@@ -74,7 +74,7 @@ class UIGroup : public GameBehaviour, public IGroup {
   Node& InitPopup(const Template& recipe);
   void FollowAmongAll(ScreenUI& screen);
 
-  Screens ListScreen, ListAdditiveScreen, m_Popups;
+  Screens ListScreen, ListAdditiveScreen, _popups;
 };
 
 /// Holds the interface's place among the controllers; no event concerns it yet.

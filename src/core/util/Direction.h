@@ -22,11 +22,18 @@ inline Vec3 ToVector3(Direction direction) {
   return {step.y, 0, -step.x};
 }
 
-/// A right-angle turn: a fair coin for `side` 0 or -1, always down or right for 1.
+/// A right-angle turn: a fair coin for `side` 0 or -1, always down or right for 1; Left for a value of no direction.
 inline Direction RandomTurnDirection(Direction direction, int side) {
   const bool isFirst = Random::Global().Range(0, 2) == -side;
-  if (IsHorizontal(direction)) return isFirst ? Direction::Up : Direction::Down;
-  return isFirst ? Direction::Left : Direction::Right;
+  switch (direction) {
+    case Direction::Right:
+    case Direction::Left:
+      return isFirst ? Direction::Up : Direction::Down;
+    case Direction::Up:
+    case Direction::Down:
+      return isFirst ? Direction::Left : Direction::Right;
+  }
+  return Direction::Left;
 }
 
 }  // namespace Linq::LinqHelper

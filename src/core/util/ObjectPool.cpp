@@ -92,12 +92,14 @@ bool ObjectPool::IsSpawned(const Node& instance) {
   });
 }
 
-ObjectPool::Nodes ObjectPool::GetPooled(const Template& prefab, Nodes list) {
+ObjectPool::Nodes& ObjectPool::GetPooled(const Template& prefab, Nodes& list, bool append) {
+  if (!append) list.clear();
   if (const Stock* stock = StockOf(prefab.name)) list.insert(list.end(), stock->parked.begin(), stock->parked.end());
   return list;
 }
 
-ObjectPool::Nodes ObjectPool::GetSpawned(const Template& prefab, Nodes list) {
+ObjectPool::Nodes& ObjectPool::GetSpawned(const Template& prefab, Nodes& list, bool append) {
+  if (!append) list.clear();
   if (const Stock* stock = StockOf(prefab.name)) list.insert(list.end(), stock->spawned.begin(), stock->spawned.end());
   return list;
 }

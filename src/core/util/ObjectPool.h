@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <map>
 
 #include "engine/scene/Template.h"
@@ -31,17 +32,49 @@ class ObjectPool : public Component {
   }
   /// Destroys an instance that the pool did not hand out.
   static void Recycle(Node& instance);
+  template <std::derived_from<Component> T>
+  static void Recycle(T& component) {
+    Recycle(component.GetNode());
+  }
   /// Parks the instance with that template's, whoever made it.
   static void Recycle(Node& instance, const Template& prefab);
   static void RecycleAll(const Template& prefab);
   static void RecycleAll();
 
   static bool IsSpawned(const Node& instance);
-  /// These add to the list that they are given.
-  static Nodes GetPooled(const Template& prefab, Nodes list = {});
-  static Nodes GetSpawned(const Template& prefab, Nodes list = {});
+  /// These fill the list that they are given, which they first clear unless `append`.
+  static Nodes& GetPooled(const Template& prefab, Nodes& list, bool append = false);
+  static Nodes& GetSpawned(const Template& prefab, Nodes& list, bool append = false);
+  static Nodes GetPooled(const Template& prefab) {
+    Nodes list;
+    return GetPooled(prefab, list);
+  }
+  static Nodes GetSpawned(const Template& prefab) {
+    Nodes list;
+    return GetSpawned(prefab, list);
+  }
   static int CountPooled(const Template& prefab) { return static_cast<int>(GetPooled(prefab).size()); }
   static int CountSpawned(const Template& prefab) { return static_cast<int>(GetSpawned(prefab).size()); }
+
+  /// The forms for a component: the instances' components of that type.
+  template <std::derived_from<Component> T>
+  static std::vector<T*>& GetPooled(const Template& prefab, std::vector<T*>& list, bool append = false) {
+    return ComponentsOf(GetPooled(prefab), list, append);
+  }
+  template <std::derived_from<Component> T>
+  static std::vector<T*>& GetSpawned(const Template& prefab, std::vector<T*>& list, bool append = false) {
+    return ComponentsOf(GetSpawned(prefab), list, append);
+  }
+  template <std::derived_from<Component> T>
+  static int CountPooled(const Template& prefab) {
+    std::vector<T*> list;
+    return static_cast<int>(GetPooled(prefab, list).size());
+  }
+  template <std::derived_from<Component> T>
+  static int CountSpawned(const Template& prefab) {
+    std::vector<T*> list;
+    return static_cast<int>(GetSpawned(prefab, list).size());
+  }
   static int CountAllPooled();
   static void DestroyPooled(const Template& prefab);
   static void DestroyAll(const Template& prefab);
@@ -55,6 +88,13 @@ class ObjectPool : public Component {
   };
   /// Null when the template has no pool. Instances destroyed by others are dropped here.
   static Stock* StockOf(const std::string& templateName);
+  template <class T>
+  static std::vector<T*>& ComponentsOf(const Nodes& instances, std::vector<T*>& list, bool append) {
+    if (!append) list.clear();
+    for (Node* instance : instances)
+      if (T* component = instance->Get<T>()) list.push_back(component);
+    return list;
+  }
 
   std::map<std::string, Stock> m_Stocks;
   bool m_StartupPoolsCreated = false;

@@ -18,7 +18,8 @@ class RandomPro : public Random {
   /// A point of the cube from -1 to 1.
   Vec3 InsideUnitSphere() { return Vec3{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)}; }
 
-  int WeightRandom(const std::vector<float>& weights) { return WeightedIndex(weights, NextDouble()); }
+  /// Draws below the total weight.
+  int WeightRandom(const std::vector<float>& weights) { return WeightedIndex(weights, NextDouble() * Sum(weights)); }
   template <class T>
   const T& WeightRandom(const std::vector<std::pair<T, float>>& weighted) {
     std::vector<float> weights;
@@ -42,13 +43,12 @@ class RandomPro : public Random {
     for (int i = static_cast<int>(list.size()); i >= 2; --i) std::swap(list[Range(0, i)], list[i - 1]);
   }
 
-  /// The index whose weight covers that share of the total; 0 when none does.
-  static int WeightedIndex(const std::vector<float>& weights, double share) {
-    double left = share * std::accumulate(weights.begin(), weights.end(), 0.0);
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-      left -= weights[i];
-      if (left < 0) return static_cast<int>(i);
-    }
+  static double Sum(const std::vector<float>& weights) { return std::accumulate(weights.begin(), weights.end(), 0.0); }
+  /// The first index whose running total passes `drawn`; 0 when none does.
+  static int WeightedIndex(const std::vector<float>& weights, double drawn) {
+    double total = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+      if ((total += weights[i]) > drawn) return static_cast<int>(i);
     return 0;
   }
 };
@@ -69,8 +69,9 @@ inline Vec3 GetRandomPointInsideCollider(const BoxCollider& box) {
 }  // namespace RandomHelper
 
 namespace RandomUtils {
+/// Draws up to the total weight, which gives index 0 when drawn.
 inline int WeightRandom(const std::vector<float>& weights) {
-  return RandomPro::WeightedIndex(weights, Random::Global().NextDouble());
+  return RandomPro::WeightedIndex(weights, RandomHelper::Range(0.f, static_cast<float>(RandomPro::Sum(weights))));
 }
 template <class T>
 const T& Sample(const std::vector<T>& list) {

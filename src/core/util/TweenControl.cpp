@@ -13,7 +13,11 @@ TweenControl& TweenControl::GetInstance() {
   return *instance;
 }
 
-Ease TweenControl::ToEase(EaseType type) { return ParseEnum<Ease>(EnumName(type)).value_or(Ease::Linear); }
+Ease TweenControl::ToEase(EaseType type) {
+  if (type == EaseType::INTERNAL_Zero) return Ease::Zero;
+  if (type == EaseType::INTERNAL_Custom) return Ease::Custom;
+  return ParseEnum<Ease>(EnumName(type)).value();
+}
 
 std::vector<Tween> TweenControl::ListOf(const Registry& registry, const Node& node) {
   const auto found = registry.find(node.Id());
@@ -108,9 +112,9 @@ Tween TweenControl::Arc(Node& node, int arcAxis, Vec2 peak, Vec2 end, float time
 }
 
 Tween TweenControl::Shake(Node& node, float time, float strength, int vibrato, ShakeType type, float randomness,
-                          bool fadeOut, Options o) {
-  return Run(node,
-             Tweens::Shake(node, static_cast<Tweens::Property>(type), time, strength, vibrato, randomness, fadeOut), o);
+                          bool snapping, bool fadeOut, Options o) {
+  const auto property = static_cast<Tweens::Property>(type);
+  return Run(node, Tweens::Shake(node, property, time, strength, vibrato, randomness, fadeOut, snapping), o);
 }
 
 Tween TweenControl::ScaleFromZero(Node& node, Vec3 to, float time, Options o) {
@@ -146,7 +150,8 @@ void TweenControl::HightLight(Node& node, float scaleBegin, float scaleEnd, floa
 Tween TweenControl::Flip(Node& node, NameAxis axis, int turns, float time, bool loop, Options o) {
   Vec3 degrees(0);
   degrees[static_cast<int>(axis)] = 360.f * turns;
-  return Run(node, Tweens::RotateBy(node, degrees, time), o).SetLoops(loop ? Forever : 1);
+  if (!loop) return LocalRotate(node, EulerAngles(node.rotation) + degrees, time, o);
+  return Run(node, Tweens::RotateBy(node, degrees, time), o).SetLoops(Forever);
 }
 
 Tween TweenControl::LocalRotate(Node& node, Vec3 angle, float duration, Options o) {
@@ -156,11 +161,15 @@ Tween TweenControl::LocalRotate(Node& node, Vec3 angle, float duration, Options 
       0, 1, duration, o);
 }
 
-Tween TweenControl::ValueTo(Node& node, const std::function<float()>& get, std::function<void(float)> set, float end,
+Tween TweenControl::ValueTo(Node& node, std::function<float()> get, std::function<void(float)> set, float end,
                             float duration, Action onUpdate, Options o) {
-  Log::Info("ValueTo from {}", get());
-  return AddTween(node,
-                  With(Tweens::Value(node, get(), end, duration, std::move(set)), o).OnUpdate(std::move(onUpdate)));
+  // From what the getter gives when the animation begins, after its delay.
+  const auto fromNow = [get = std::move(get), set = std::move(set), end]() -> Timeline::Apply {
+    const float from = get();
+    Log::Info("ValueTo from {}", from);
+    return [=](float t) { set(from * (1 - t) + end * t); };
+  };
+  return AddTween(node, With(Tweens::Custom(node, duration, fromNow), o).OnUpdate(std::move(onUpdate)));
 }
 
 }  // namespace Vorn

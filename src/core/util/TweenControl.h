@@ -51,6 +51,8 @@ struct TweenOptions {
   Action onComplete;
   EaseType easeType = EaseType::Linear;
   float delay = 0;
+  /// The curve of EaseType::INTERNAL_Custom.
+  std::function<float(float)> customCurve;
 };
 
 /// Starts animations and remembers them by node, so that a node's can be paused or killed together.
@@ -116,11 +118,13 @@ class TweenControl : public Component {
   static Tween ChangeRectSize(Node& n, Vec2 size, float time, Options o = {}) {
     return Run(n, Tweens::Resize(n, size, time), o);
   }
-  static Tween Jump(Node& n, Vec3 to, float power, int jumps, float time, Options o = {}) {
-    return AddTween(n, With(Tweens::Jump(n, to, power, jumps, time), o));
+  static Tween Jump(Node& n, Vec3 to, float power, int jumps, float time, bool snapping = false, Options o = {}) {
+    return AddTween(n, With(Tweens::Jump(n, to, power, jumps, time, Tweens::Space::World, snapping), o));
   }
-  static Tween JumpRect(Node& n, Vec2 to, float power, int jumps, float time, Options o = {}) {
-    return AddTween(n, With(Tweens::Jump(n, {to, 0}, power, jumps, time, Tweens::Space::Local), o));
+  /// Of the anchored position: z stays.
+  static Tween JumpRect(Node& n, Vec2 to, float power, int jumps, float time, bool snapping = false, Options o = {}) {
+    return AddTween(n,
+                    With(Tweens::Jump(n, {to, n.position.z}, power, jumps, time, Tweens::Space::Local, snapping), o));
   }
   static Tween PunchPosition(Node& node, Vec3 target, float duration, Options o = {});
   /// An arc: one anchored axis goes straight while the other rises to the peak and falls.
@@ -132,7 +136,7 @@ class TweenControl : public Component {
     return Arc(n, 0, peak, end, timeUp, timeDown, std::move(done));
   }
   static Tween Shake(Node& node, float time, float strength, int vibrato, ShakeType type, float randomness = 90,
-                     bool fadeOut = true, Options o = {});
+                     bool snapping = false, bool fadeOut = true, Options o = {});
 
   static Tween Scale(Node& n, Vec3 to, float time, Options o = {}) { return Run(n, Tweens::Scale(n, to, time), o); }
   static Tween ScaleFromZero(Node& n, float time, Options o = {}) { return ScaleFromZero(n, Vec3(1), time, o); }
@@ -144,6 +148,7 @@ class TweenControl : public Component {
   static void HightLight(Node& node, float scaleBegin, float scaleEnd, float timePerScale,
                          std::optional<float> timeHightLight = {}, float scaleAfter = 1, Action callback = {});
 
+  /// With `loop`, turns about its own axis again and again; without, adds the turns to its angles once.
   static Tween Flip(Node& node, NameAxis axis, int turns, float time, bool loop, Options o = {});
   static Tween LocalRotateY(Node& n, float cycle, float time, int dir, Options o = {}) {
     return Run(n, Tweens::RotateBy(n, EulerAngles(n.rotation) + Vec3(0, cycle * dir, 0), time), o);
@@ -169,7 +174,7 @@ class TweenControl : public Component {
   static Tween ValueTo(Node& n, std::function<void(float)> set, float start, float end, float time, Options o = {}) {
     return Run(n, Tweens::Value(n, start, end, time, std::move(set)), o);
   }
-  static Tween ValueTo(Node& node, const std::function<float()>& get, std::function<void(float)> set, float end,
+  static Tween ValueTo(Node& node, std::function<float()> get, std::function<void(float)> set, float end,
                        float duration, Action onUpdate, Options o = {});
 
  private:
@@ -186,7 +191,9 @@ class TweenControl : public Component {
   static void RemoveEnded(Registry TweenControl::* registry, ObjectId tr);
   static void KillList(Registry& registry, const Node& node, bool complete);
   static Tween With(const Tween& tween, Options o) {
-    return tween.SetEase(ToEase(o.easeType)).SetDelay(o.delay).OnComplete(o.onComplete);
+    const Tween eased = o.easeType == EaseType::INTERNAL_Custom && o.customCurve ? tween.SetEase(o.customCurve)
+                                                                                 : tween.SetEase(ToEase(o.easeType));
+    return eased.SetDelay(o.delay).OnComplete(o.onComplete);
   }
   static Tween Run(const Node& node, const Tween& tween, Options o) { return AddTweener(node, With(tween, o)); }
   static Tween Arc(Node& node, int arcAxis, Vec2 peak, Vec2 end, float timeUp, float timeDown, Action done);

@@ -58,8 +58,10 @@ constexpr Curve Curves[] = {
     Flashing<E::quadraticIn>,
     Flashing<E::quadraticOut>,
     Flashing<E::quadraticInOut>,
+    [](float) { return 1.f; },
+    Run<E::linear>,
 };
-static_assert(std::extent_v<decltype(Curves)> == static_cast<int>(Ease::InOutFlash) + 1);
+static_assert(std::extent_v<decltype(Curves)> == static_cast<int>(Ease::Custom) + 1);
 }  // namespace
 
 float Evaluate(Ease ease, float t) { return t <= 0 ? 0 : t >= 1 ? 1 : Curves[static_cast<int>(ease)](t); }

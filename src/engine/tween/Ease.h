@@ -38,6 +38,10 @@ enum class Ease {
   InFlash,
   OutFlash,
   InOutFlash,
+  /// At the end as soon as it starts.
+  Zero,
+  /// The tween's own curve (Tween::SetEase with a function); linear without one.
+  Custom,
 };
 
 /// The curve at `t`: exactly 0 at 0 and exactly 1 at 1.

@@ -15,8 +15,10 @@ void SetPosition(Node& node, Space space, Vec3 position) {
     node.position = position;
 }
 
+Vec3 Snapped(Vec3 value, bool snapping) { return snapping ? glm::round(value) : value; }
+
 /// Walks through offsets from the property's starting value, at an even pace.
-Tween Wobble(Node& node, Property property, float seconds, const std::vector<Vec3>& offsets) {
+Tween Wobble(Node& node, Property property, float seconds, const std::vector<Vec3>& offsets, bool snapping = false) {
   return Custom(node, seconds,
                 [=, &node] {
                   return [=, &node, position = node.position.Get(), rotation = node.rotation.Get(),
@@ -25,9 +27,9 @@ Tween Wobble(Node& node, Property property, float seconds, const std::vector<Vec
                     const auto stroke = std::min(static_cast<std::size_t>(along), offsets.size() - 2);
                     const Vec3 offset =
                         glm::mix(offsets[stroke], offsets[stroke + 1], Evaluate(Ease::InOutSine, along - stroke));
-                    if (property == Property::Position) node.position = position + offset;
-                    if (property == Property::Rotation) node.rotation = rotation * Euler(offset);
-                    if (property == Property::Scale) node.scale = scale + offset;
+                    if (property == Property::Position) node.position = Snapped(position + offset, snapping);
+                    if (property == Property::Rotation) node.rotation = rotation * Euler(Snapped(offset, snapping));
+                    if (property == Property::Scale) node.scale = Snapped(scale + offset, snapping);
                   };
                 })
       .SetEase(Ease::Linear);
@@ -86,12 +88,13 @@ Tween RotateBy(Node& node, Vec3 degrees, float seconds) {
   });
 }
 
-Tween Jump(Node& node, Vec3 target, float height, int jumps, float seconds, Space space) {
+Tween Jump(Node& node, Vec3 target, float height, int jumps, float seconds, Space space, bool snapping) {
   return Custom(node, seconds,
                 [=, &node] {
                   return [=, &node, from = PositionOf(node, space)](float t) {
                     const float arc = glm::fract(t * jumps);
-                    SetPosition(node, space, glm::mix(from, target, t) + Vec3(0, height * 4 * arc * (1 - arc), 0));
+                    const Vec3 arcTop(0, height * 4 * arc * (1 - arc), 0);
+                    SetPosition(node, space, Snapped(glm::mix(from, target, t) + arcTop, snapping));
                   };
                 })
       .SetEase(Ease::Linear);
@@ -128,7 +131,8 @@ Tween Punch(Node& node, Property property, Vec3 amount, float seconds, int vibra
   return Wobble(node, property, seconds, offsets);
 }
 
-Tween Shake(Node& node, Property property, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween Shake(Node& node, Property property, float seconds, float strength, int vibrato, float randomness, bool fadeOut,
+            bool snapping) {
   const int strokes = StrokeCount(vibrato, seconds);
   std::vector<Vec3> offsets(strokes + 1);
   float angle = Random::Global().Range(0.f, 360.f);
@@ -137,7 +141,7 @@ Tween Shake(Node& node, Property property, float seconds, float strength, int vi
     offsets[i] = property == Property::Rotation ? Vec3(0, stroke.y, stroke.x) : Vec3(stroke, 0);
     angle += 180 + Random::Global().Range(-randomness, randomness);
   }
-  return Wobble(node, property, seconds, offsets);
+  return Wobble(node, property, seconds, offsets, snapping);
 }
 
 }  // namespace Vorn::Tweens

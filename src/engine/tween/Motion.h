@@ -21,15 +21,16 @@ Tween Rotate(Node& node, Quat target, float seconds, Space space = Space::Local)
 /// About its own axes, by any number of turns.
 Tween RotateBy(Node& node, Vec3 degrees, float seconds);
 
-/// Arcs to the target, `height` above the straight line.
-Tween Jump(Node& node, Vec3 target, float height, int jumps, float seconds, Space space = Space::World);
+/// Arcs to the target, `height` above the straight line; with `snapping` in whole units.
+Tween Jump(Node& node, Vec3 target, float height, int jumps, float seconds, Space space = Space::World,
+           bool snapping = false);
 /// A smooth curve at even speed from where it is through the world points.
 Tween Path(Node& node, std::vector<Vec3> points, float seconds, bool faceAhead = false);
 
 /// Swings out by `amount` and settles; `elasticity` is how far it swings back past rest. `vibrato` is swings a second.
 Tween Punch(Node& node, Property property, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
-/// Each stroke turns back on the last one, give or take `randomness` degrees.
+/// Each stroke turns back on the last one, give or take `randomness` degrees; with `snapping` in whole units.
 Tween Shake(Node& node, Property property, float seconds, float strength, int vibrato = 10, float randomness = 90,
-            bool fadeOut = true);
+            bool fadeOut = true, bool snapping = false);
 
 }  // namespace Vorn::Tweens

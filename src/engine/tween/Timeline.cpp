@@ -47,8 +47,12 @@ void Timeline::Seek(double seconds) {
   call(onComplete);
 }
 
+float Timeline::Eased(float t) const {
+  return ease == Ease::Custom && curve && t > 0 && t < 1 ? curve(t) : Evaluate(ease, t);
+}
+
 void Timeline::Show(double secondsIntoLoop) {
-  if (m_Apply && !IsOver()) m_Apply(length > 0 ? Evaluate(ease, static_cast<float>(secondsIntoLoop / length)) : 1);
+  if (m_Apply && !IsOver()) m_Apply(length > 0 ? Eased(static_cast<float>(secondsIntoLoop / length)) : 1);
   for (const Entry& entry : entries | std::views::reverse)
     if (entry.at > secondsIntoLoop + Time::Tolerance) entry.timeline->Rewind();
   for (std::size_t i = 0; i < entries.size() && !IsOver(); ++i) {

@@ -37,6 +37,8 @@ struct Timeline {
   std::vector<Entry> entries;
   double length = 0, delay = 0, lastEntryAt = 0;
   Ease ease = Ease::OutQuad;
+  /// Read with Ease::Custom.
+  std::function<float(float)> curve;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   float timeScale = 1;
@@ -46,6 +48,7 @@ struct Timeline {
 
  private:
   void Show(double secondsIntoLoop);
+  float Eased(float t) const;
   void Rewind();
 
   Apply m_Apply;

@@ -12,6 +12,10 @@ class Tween {
 
   /// The default is OutQuad.
   Tween SetEase(Ease ease) const { return Set(&Timeline::ease, ease); }
+  /// A curve of its own, from 0 at 0 to 1 at 1.
+  Tween SetEase(std::function<float(float)> curve) const {
+    return SetEase(Ease::Custom).Set(&Timeline::curve, std::move(curve));
+  }
   Tween SetDelay(float seconds) const { return Set<double>(&Timeline::delay, seconds); }
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const {
     return Set(&Timeline::loops, count < 0 ? Forever : std::max(count, 1)).Set(&Timeline::loopType, type);

@@ -1,6 +1,7 @@
 #include "home/effects/EffectCoinGroup.h"
 
 #include "core/events/EventController.h"
+#include "core/util/ObjectPool.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +28,12 @@ void EffectCoinGroup::ShowEffect(int addNumber, int coinNumber) {
 
 void EffectCoinGroup::ShowEffect(int addNumber, int coinNumber, Vec3 posFrom, Vec3 posTo) {
   Tweens::Kill(TWEEN_ID());
-  while (std::ssize(m_ListCoin) < coinNumber) m_ListCoin.push_back(&coinPrefab.Instantiate(*this));
+  while (std::ssize(m_ListCoin) < coinNumber) {
+    Node& coin = PrefabHelper::Clone(coinPrefab, &GetNode());
+    coin.scale = Vec3(1);
+    coin.position = Vec3(1);
+    m_ListCoin.push_back(&coin);
+  }
 
   const float scatterSeconds = timeFly * 0.3f;
   const Sequence flight(*this);

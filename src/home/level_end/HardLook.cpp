@@ -1,11 +1,13 @@
 #include "home/level_end/HardLook.h"
 
+#include "kit/Text.h"
+
 namespace Vorn {
 
 Node& AddHardTag(Node& parent, Vec2 position, Vec2 anchor) {
   Node& tag = AddImage(parent, "HardTag", At(position, {270, 68}, anchor),
                        kit::Pill({kit::Red.top, kit::Red.bottom}, kit::Red.edge));
-  AddLabel(tag, "Caption", Stretch(20, 0, 20, 0), "🔥 Hard", kit::Outlined(42, kit::Red));
+  kit::AddText(tag, "Caption", Stretch(20, 0, 20, 0), "🔥 Hard", kit::Outlined(42, kit::Red));
   return tag;
 }
 

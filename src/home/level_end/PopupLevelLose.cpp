@@ -5,6 +5,7 @@
 #include "core/ui/UIGroup.h"
 #include "home/popups/PopupArt.h"
 #include "home/popups/PopupMoreLive.h"
+#include "kit/Text.h"
 #include "services/analytics/TrackingEvents.h"
 #include "services/hub/ServicesController.h"
 
@@ -13,7 +14,7 @@ namespace Vorn {
 void PopupLevelLose::Build() {
   Node& panel = BuildResultFrame(kit::Red, true);
   AddSpotlight(panel, {0, 200}, 260, Emoji("💔"));
-  AddLabel(panel, "Failed", At({0, -20}, {760, 120}), "Level Failed", kit::Outlined(96, kit::Red));
+  kit::AddText(panel, "Failed", At({0, -20}, {760, 120}), "Level Failed", kit::Outlined(96, kit::Red));
   AddMessage(panel, -130, "Shake it off and pour again!");
   btnRetry = &kit::AddButton(panel, "btnRetry", At({0, -316}, {560, 190}), kit::Green, "Retry");
 }

@@ -2,6 +2,7 @@
 #include "home/level_end/PopupLevelWin.h"
 #include "home/popups/PopupArt.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/piggy_bank/PiggyBankEndGame.h"
 
 namespace Vorn {
@@ -16,7 +17,7 @@ void PaintOrder(Painter& painter, const Rect& rect) {
 
 RigData Perfect() {
   const auto build = [](Node& root) {
-    AddLabel(root, "Word", At({}, {900, 200}), "Perfect!", {150, kit::Gold.top, kit::Purple.edge});
+    kit::AddText(root, "Word", At({}, {900, 200}), "Perfect!", {150, kit::Gold.top, kit::Purple.edge});
   };
   const RigClip pop{0.9f,
                     {{"Word", Channel::Scale, {{0.1f, 0}, {0.9f, 1, Ease::OutElastic}}},
@@ -35,7 +36,7 @@ void PopupLevelWin::Build() {
   rewardRow->Add<LayoutGroup>(Axis::Horizontal, 20);
   Node& well = AddImage(*rewardRow, "Gold", At({}, {440, 170}), kit::Well());
   AddImage(well, "Coins", At({-100, -2}, {150, 130}), kit::CoinPile(2));
-  textGold = &AddLabel(well, "textGold", At({88, -2}, {210, 120}), "", kit::Amount(100));
+  textGold = &kit::AddText(well, "textGold", At({88, -2}, {210, 120}), "", kit::Amount(100));
   piggyBankEndGame = &rewardRow->Instantiate<PiggyBankEndGame>();
 
   btnGetX2 = &kit::AddButton(panel, "btnGetX2", At({-200, -316}, {380, 190}), kit::Gold, "🎬 Get x2");
@@ -43,7 +44,8 @@ void PopupLevelWin::Build() {
   caption.style.Edit()->size = 54;
   caption.GetNode().Place(At({0, 44}, {330, 70}));
   AddImage(*btnGetX2, "Coin", At({-52, -28}, {60, 60}), kit::Coin());
-  textGoldX2 = &AddLabel(*btnGetX2, "textGoldX2", At({64, -28}, {150, 70}), "", kit::Amount(58).Aligned(Align::Left));
+  textGoldX2 =
+      &kit::AddText(*btnGetX2, "textGoldX2", At({64, -28}, {150, 70}), "", kit::Amount(58).Aligned(Align::Left));
   btnNext = &kit::AddButton(panel, "btnNext", At({200, -316}, {380, 190}), kit::Green, "Next");
 }
 

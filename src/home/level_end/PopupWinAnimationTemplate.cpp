@@ -1,5 +1,6 @@
 #include "home/level_end/PopupWinAnimation.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -24,8 +25,8 @@ RigData Logo() {
   }
   const auto build = [boneName](Node& root) {
     for (std::size_t i = 0; i < std::size(letters); ++i)
-      AddLabel(root, boneName(i), At(letters[i].position, {300, 300}), letters[i].text,
-               {220, kit::Gold.top, kit::Orange.edge});
+      kit::AddText(root, boneName(i), At(letters[i].position, {300, 300}), letters[i].text,
+                   {220, kit::Gold.top, kit::Orange.edge});
   };
   return {build, {{"Start", start}, {"Idle", idle}}};
 }

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 
@@ -15,7 +16,7 @@ Image& AddLoadingArt(Node& screen) {
   AddImage(screen, "MiddleCup", At({0, -20}, {300, 480}), kit::JuiceCup(kit::Orange, "🍊"));
   AddImage(screen, "Counter", At({0, -275}, {760, 70}), kit::Card(kit::Teal));
   Node& sign = AddImage(screen, "Sign", At({0, 440}, {620, 230}), kit::Face(kit::Orange));
-  AddLabel(sign, "Name", Stretch(30, 30, 30, 0), "Pelto", kit::Outlined(160, kit::Orange));
+  kit::AddText(sign, "Name", Stretch(30, 30, 30, 0), "Pelto", kit::Outlined(160, kit::Orange));
 
   Image& bar = kit::AddBar(screen, "Bar", At({40, 340}, {700, 64}, Anchor::Bottom));
   Node& fruit = AddImage(screen, "Fruit", At({-370, 340}, {110, 110}, Anchor::Bottom), Emoji("🍊"));
@@ -23,7 +24,7 @@ Image& AddLoadingArt(Node& screen) {
   auto& frames = fruit.Add<LoopFrames>();
   frames.fps = 3;
   frames.listFrames = {Emoji("🍊"), Emoji("🥝"), Emoji("🍉"), Emoji("🍋")};
-  AddLabel(screen, "Caption", At({0, 430}, {600, 70}, Anchor::Bottom), "Loading...", kit::Outlined(52));
+  kit::AddText(screen, "Caption", At({0, 430}, {600, 70}, Anchor::Bottom), "Loading...", kit::Outlined(52));
   bar.fillAmount = 0;
   return bar;
 }

@@ -4,6 +4,7 @@
 #include "core/ui/UIGroup.h"
 #include "engine/tween/Fades.h"
 #include "home/loading/LoadingArt.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -48,7 +49,7 @@ void ScreenLoadingIAP::Build() {
   btnTemplate = &GetNode().AddChild("btnTemplate", Stretch()).Add<Button>();
   btnTemplate->interactable = false;
   AddImage(*this, "Spinner", At({0, 60}, {180, 180}), Emoji("🍊")).GetNode().Add<AutoRotate>(Vec3(0, 0, -300));
-  AddLabel(*this, "Caption", At({0, -110}, {800, 80}), "Contacting the store...", kit::Outlined(54));
+  kit::AddText(*this, "Caption", At({0, -110}, {800, 80}), "Contacting the store...", kit::Outlined(54));
 }
 
 }  // namespace Vorn

@@ -53,6 +53,11 @@ void MoneyPanel::EffectCoinClaim(Vec2 posSpawn, int moneyAdd, Label* txtMoney, N
                                                 txtMoney ? txtMoney : m_TxtMoney, posEnd ? posEnd : m_TransCoinIcon);
 }
 
-void MoneyPanel::TestFXCoin() { EffectCoinClaim(Vorn::EffectCoinClaim::DefaultSpawn, 10); }
+Vorn::EffectCoinClaim& MoneyPanel::fxCoin() const { return *Locator::Service::GroupFxCoin()->fxCoin; }
+
+void MoneyPanel::TestFXCoin() {
+  fxCoin().SpawnEffect(Vorn::EffectCoinClaim::DefaultSpawn, m_TxtMoney, fxCoin().PointOf(*m_TransCoinIcon), 10,
+                       Wallet().GetResourceCount(ResourceType::Gold), {});
+}
 
 }  // namespace Vorn

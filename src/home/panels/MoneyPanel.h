@@ -4,6 +4,8 @@
 
 namespace Vorn {
 
+class EffectCoinClaim;
+
 /// The UI root's gold bar, and the usual way to fly coins in. It dims and blocks nothing.
 class MoneyPanel : public BasePopup {
  public:
@@ -25,6 +27,8 @@ class MoneyPanel : public BasePopup {
   void EffectCoinClaim(Vec2 posSpawn, int moneyAdd, Action callback = {}) {
     EffectCoinClaim(posSpawn, moneyAdd, nullptr, nullptr, std::move(callback));
   }
+  /// The coin flight, which the service scene's coin group holds.
+  Vorn::EffectCoinClaim& fxCoin() const;
   void TestFXCoin();
 
  private:

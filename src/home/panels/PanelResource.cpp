@@ -10,6 +10,7 @@
 #include "kit/Icons.h"
 #include "kit/PressButton.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 #include "monetization/shop/TabShop.h"
 
 namespace Vorn {
@@ -52,7 +53,7 @@ void PanelGold::OnClick() {
 
 void PanelLive::Build(const Placement& placement) {
   PanelResource::Build(placement, kit::Heart(), "btnLive");
-  textLifeCount = &AddLabel(Icon(), "Count", Stretch(18, 22, 18, 14), "", kit::Outlined(58, kit::Red));
+  textLifeCount = &kit::AddText(Icon(), "Count", Stretch(18, 22, 18, 14), "", kit::Outlined(58, kit::Red));
   panelUnlimited = &AddImage(Icon(), "Unlimited", Stretch(), kit::EndlessHeart()).GetNode();
 }
 

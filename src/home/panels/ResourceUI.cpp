@@ -4,6 +4,7 @@
 #include "home/panels/LivesDisplay.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 
@@ -22,7 +23,7 @@ void ResourceUI::Init() {
 void LifeResourceUI::Build(const Placement& placement) {
   ResourceUI::Build(placement, kit::Heart());
   Node& heart = *GetNode().Find("Icon");
-  m_LifeCount = &AddLabel(heart, "Count", Stretch(18), "", kit::Outlined(58, kit::Red));
+  m_LifeCount = &kit::AddText(heart, "Count", Stretch(18), "", kit::Outlined(58, kit::Red));
   m_Unlimited = &AddImage(heart, "Unlimited", Stretch(), kit::EndlessHeart()).GetNode();
 }
 

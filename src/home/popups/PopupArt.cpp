@@ -3,6 +3,7 @@
 #include "engine/tween/Motion.h"
 #include "kit/Icons.h"
 #include "kit/PopupFrame.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 
@@ -16,8 +17,8 @@ Image& AddSpotlight(Node& parent, Vec2 position, float size, Sprite picture) {
 }
 
 Label& AddMessage(Node& panel, float y, std::string text) {
-  return AddLabel(panel, "Message", At({0, y}, {kit::PopupFrame::ContentWidth, 130}), std::move(text),
-                  kit::Ink(46).Wrapped());
+  return kit::AddText(panel, "Message", At({0, y}, {kit::PopupFrame::ContentWidth, 130}), std::move(text),
+                      kit::Ink(46).Wrapped());
 }
 
 }  // namespace Vorn

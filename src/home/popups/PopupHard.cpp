@@ -1,5 +1,7 @@
 #include "home/popups/PopupHard.h"
 
+#include "kit/Text.h"
+
 namespace Vorn {
 
 void PopupHard::Build() {
@@ -9,7 +11,7 @@ void PopupHard::Build() {
     AddImage(root, "Rays", At({0, 170}, {900, 900}), kit::Sunburst(kit::Purple.top));
     AddImage(root, "Flame", At({0, 200}, {260, 260}), Emoji("🔥"));
     Node& ribbon = AddImage(root, "Ribbon", At({0, -30}, {760, 190}), kit::Ribbon(kit::Purple));
-    AddLabel(ribbon, "Title", Stretch(40, 24, 40, 0), "Hard Level", kit::Outlined(104, kit::Purple));
+    kit::AddText(ribbon, "Title", Stretch(40, 24, 40, 0), "Hard Level", kit::Outlined(104, kit::Purple));
   };
   const RigClip slam{1.2f,
                      {{"Ribbon", Channel::Scale, {{0, 2.4f}, {0.5f, 1, Ease::OutBounce}}},

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Motion.h"
 #include "home/popups/PopupArt.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -22,8 +23,9 @@ void PopupNewItem::Build() {
   imgIcon = &AddSpotlight(plate, {}, 360, {});
   imgTitle = &AddImage(*mainPanel, "imgTitle", At({0, 650}, {760, 180}), {});
   Node& card = AddImage(*mainPanel, "Card", At({0, -240}, {900, 250}), kit::Panel(kit::Blue, 56, 18));
-  textDescription = &AddLabel(card, "textDescription", Stretch(50, 40, 50, 30), "", kit::Ink(52).Wrapped());
-  textTapToStart = &AddLabel(*mainPanel, "textTapToStart", At({0, -430}, {800, 90}), "Tap to start", kit::Outlined(64));
+  textDescription = &kit::AddText(card, "textDescription", Stretch(50, 40, 50, 30), "", kit::Ink(52).Wrapped());
+  textTapToStart =
+      &kit::AddText(*mainPanel, "textTapToStart", At({0, -430}, {800, 90}), "Tap to start", kit::Outlined(64));
   btnClose = &GetNode().AddChild("btnClose", Stretch()).Add<Button>();
 }
 

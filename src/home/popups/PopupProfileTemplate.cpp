@@ -3,6 +3,7 @@
 #include "home/popups/PopupArt.h"
 #include "home/popups/PopupProfile.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -14,15 +15,15 @@ constexpr float ProfileHeight = 1100;
 Label& AddStat(Node& panel, float x, std::string icon, std::string caption) {
   Node& well = AddImage(panel, caption, At({x, -150}, {248, 270}), kit::Well());
   AddImage(well, "Icon", At({0, 72}, {88, 88}), Emoji(std::move(icon)));
-  AddLabel(well, "Caption", At({0, -92}, {228, 50}), std::move(caption), kit::Ink(30));
-  return AddLabel(well, "Value", At({0, -22}, {220, 84}), "", kit::Amount(70));
+  kit::AddText(well, "Caption", At({0, -92}, {228, 50}), std::move(caption), kit::Ink(30));
+  return kit::AddText(well, "Value", At({0, -22}, {220, 84}), "", kit::Amount(70));
 }
 }  // namespace
 
 void PopupProfile::Build() {
   Node& panel = *BuildFrame({"Profile", kit::Blue, ProfileHeight}).panel;
   m_ProfileImg = &AddSpotlight(panel, {0, 300}, 220, {});
-  m_CurName = &AddLabel(panel, "m_CurName", At({0, 90}, {740, 90}), "", kit::Ink(68));
+  m_CurName = &kit::AddText(panel, "m_CurName", At({0, 90}, {740, 90}), "", kit::Ink(68));
   m_CurLevel = &AddStat(panel, -266, "🚩", "Level");
   m_FirstTryWin = &AddStat(panel, 0, "🎯", "First Try Wins");
   m_StreakCupWins = &AddStat(panel, 266, "🏆", "Streak Cups");
@@ -43,7 +44,7 @@ void PopupProfile::BuildEditPanel() {
   m_BtnCloseEdit->GetNode().name = "m_BtnCloseEdit";
 
   Node& field = AddImage(panel, "m_InputName", At({-72, -190 - drop}, {636, 124}, Anchor::Top), kit::Well());
-  m_InputName = &field.Add<TextInput>(AddLabel(field, "Text", Stretch(30, 0, 30, 4), "", kit::Ink(58)));
+  m_InputName = &field.Add<TextInput>(kit::AddText(field, "Text", Stretch(30, 0, 30, 4), "", kit::Ink(58)));
   m_InputName->validator = std::make_shared<NameInputValidator>();
   m_BtnEditName = &kit::AddIconButton(panel, "m_BtnEditName", At({328, -190 - drop}, {124, 124}, Anchor::Top),
                                       kit::Blue, Emoji("✏️"));

@@ -1,4 +1,5 @@
 #include "home/popups/PopupSetting.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -7,7 +8,7 @@ constexpr float RowWidth = kit::PopupFrame::ContentWidth;
 /// `side` is 1 with the knob on the right, -1 with it on the left.
 Node& AddSwitchFace(Node& button, const std::string& caption, const kit::Tone& tone, float side) {
   Node& face = AddImage(button, caption, Stretch(), kit::Pill({tone.lip, tone.bottom}, tone.edge));
-  AddLabel(face, "Caption", At({-side * 46, 0}, {110, 60}), caption, kit::Outlined(38, tone));
+  kit::AddText(face, "Caption", At({-side * 46, 0}, {110, 60}), caption, kit::Outlined(38, tone));
   AddImage(face, "Knob", At({side * 68, 0}, {102, 102}), kit::Pill({White, kit::Sand}, tone.edge));
   return face;
 }
@@ -25,7 +26,7 @@ void ToggleSetting::Build(std::string buttonName, float y, std::string icon, std
   GetNode().Add<Image>(kit::Well());
   AddImage(*this, "Icon", At({80, -2}, {112, 112}, Anchor::Left),
            kit::Layers({kit::Pill(White, kit::Cream.lip, 3), kit::Scaled(Emoji(std::move(icon)), 0.66f)}));
-  AddLabel(*this, "Caption", Stretch(160, 0, 280, 4), std::move(caption), kit::Ink(56).Aligned(Align::Left));
+  kit::AddText(*this, "Caption", Stretch(160, 0, 280, 4), std::move(caption), kit::Ink(56).Aligned(Align::Left));
   btn = &kit::AddSpriteButton(*this, std::move(buttonName), At({-142, -2}, {232, 90}, Anchor::Right), {});
   m_ToggleOn = &AddSwitchFace(*btn, "ON", kit::Green, 1);
   m_ToggleOff = &AddSwitchFace(*btn, "OFF", kit::Bronze, -1);

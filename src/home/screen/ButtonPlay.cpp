@@ -6,6 +6,7 @@
 #include "engine/tween/Motion.h"
 #include "home/level_end/HardLook.h"
 #include "kit/Buttons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 
@@ -15,7 +16,7 @@ void ButtonPlay::Build(Vec2 position) {
   m_Btn = &kit::AddSpriteButton(*this, "m_BtnPlay", Stretch(), {});
   m_BtnImg = m_Btn->GetNode().Get<Image>();
   const auto addCaption = [this](const char* name, const kit::Tone& tone) {
-    m_ListText.push_back(&AddLabel(*m_Btn, name, Stretch(50, 26, 50, 0), "", kit::Outlined(108, tone)));
+    m_ListText.push_back(&kit::AddText(*m_Btn, name, Stretch(50, 26, 50, 0), "", kit::Outlined(108, tone)));
     return &m_ListText.back()->GetNode();
   };
   m_ObjNormal = addCaption("Normal", kit::Green);

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 namespace {
@@ -44,7 +45,7 @@ void HomeTab::Build(const TabConfig& config) {
   GetNode().Add<LayoutElement>();
   m_Icon = &GetNode().AddChild("Icon", At({0, -6}, {})).Add<Rig>();
   m_Lock = &AddImage(*this, "Lock", At({}, {100, 100}), Emoji("🔒")).GetNode();
-  m_TabName = &AddLabel(*this, "Name", At({0, -48}, {200, 0}), "", kit::Outlined(46));
+  m_TabName = &kit::AddText(*this, "Name", At({0, -48}, {200, 0}), "", kit::Outlined(46));
   m_TabName->GetNode().SetActive(false);
   SetData(config);
 }

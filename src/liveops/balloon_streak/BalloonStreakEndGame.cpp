@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "kit/Gauges.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ItemMilestone.h"
 
@@ -28,7 +29,7 @@ void BalloonStreakEndGame::Build() {
   hScroller->padding = 80;
   bgScroll = PaintBubbles;
   Node& plate = AddImage(root, "Plate", At({250, -4}, {420, 84}, Anchor::TopLeft), kit::Face(kit::Orange));
-  AddLabel(plate, "Title", Stretch(20, 12, 20, 4), "Streak Ladder", kit::Outlined(48, kit::Orange));
+  kit::AddText(plate, "Title", Stretch(20, 12, 20, 4), "Streak Ladder", kit::Outlined(48, kit::Orange));
   timeBalloonStreak = &TimeBalloonStreak::AddTo(kit::AddTimer(root, "timeBalloonStreak", {-160, 0}, Anchor::TopRight));
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 
 namespace Vorn {
@@ -23,11 +24,11 @@ void ItemMilestone::Build() {
 
   // The stops sit on the cells' seams, so that one cell's last stop lies under the next cell's first.
   m_StartStop = &AddImage(root, "StartStop", At({0, 48}, {80, 80}, Anchor::BottomLeft), {});
-  textPrevLevel = &AddLabel(*m_StartStop, "textPrevLevel", Stretch(8, 12, 8, 4), "", kit::Outlined(42));
+  textPrevLevel = &kit::AddText(*m_StartStop, "textPrevLevel", Stretch(8, 12, 8, 4), "", kit::Outlined(42));
   iconCheckedFirst = &AddImage(*m_StartStop, "iconCheckedFirst", Stretch(12), Emoji("🏁")).GetNode();
   iconChecked = &AddImage(*m_StartStop, "iconChecked", At({30, 30}, {44, 44}), kit::Ticked()).GetNode();
   m_EndStop = &AddImage(root, "EndStop", At({0, 48}, {80, 80}, Anchor::BottomRight), {});
-  txtLevel = &AddLabel(*m_EndStop, "txtLevel", Stretch(8, 12, 8, 4), "", kit::Outlined(42));
+  txtLevel = &kit::AddText(*m_EndStop, "txtLevel", Stretch(8, 12, 8, 4), "", kit::Outlined(42));
 
   iconTarget =
       &AddImage(root, "iconTarget", At({0, 156}, {220, 220}, Anchor::BottomRight), kit::Sunburst(kit::Gold.top))

@@ -1,19 +1,21 @@
 #include "liveops/balloon_streak/StreakHomeIcon.h"
 
 #include "core/events/EventRx.h"
+#include "core/util/TweenControl.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/tween/Fades.h"
 #include "engine/tween/Motion.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
 #include "kit/SideButton.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 
 namespace Vorn {
 
 void EffectProgressLiveOps::BuildEffect(Sprite icon) {
   m_UpIcon = &AddImage(*this, "upIcon", At({}, {90, 90}), std::move(icon)).GetNode();
-  m_AddItemEffect = &AddLabel(*this, "addItemeffect", At({}, {120, 70}), "+1", kit::Amount(54));
+  m_AddItemEffect = &kit::AddText(*this, "addItemeffect", At({}, {120, 70}), "+1", kit::Amount(54));
   for (Node* part : {m_UpIcon, &m_AddItemEffect->GetNode()}) part->SetActive(false);
   m_EffectSpark = &GetNode()
                        .AddChild("effectSpark", At({}, {60, 60}))
@@ -27,7 +29,7 @@ void EffectProgressLiveOps::BuildEffect(Sprite icon) {
 }
 
 void EffectProgressLiveOps::DoEffectFuelUpIcon() {
-  Tweens::DelayedCall(GetNode(), 1, [this] {
+  TweenControl::DelayCall(GetNode(), 1, [this] {
     for (Node* part : {m_UpIcon, &m_AddItemEffect->GetNode()}) {
       part->SetActive(true);
       part->scale = Vec3(1);
@@ -61,7 +63,7 @@ void StreakHomeIcon::Build() {
   m_TimeBalloonStreak = &TimeBalloonStreak::AddTo(*parts.caption);
   m_TextNumberBalloon = &kit::AddBadge(*m_BtnStreakLadder, "m_TextNumberBalloon", {-14, -14});
   m_LockObj = &AddImage(*m_BtnStreakLadder, "m_LockObj", At({0, 8}, {96, 96}), Emoji("🔒")).GetNode();
-  m_LevelUnlock = &AddLabel(*m_LockObj, "m_LevelUnlock", At({0, -36}, {96, 44}), "", kit::Outlined(34));
+  m_LevelUnlock = &kit::AddText(*m_LockObj, "m_LevelUnlock", At({0, -36}, {96, 44}), "", kit::Outlined(34));
   BuildEffect(Emoji("🎈"));
 }
 

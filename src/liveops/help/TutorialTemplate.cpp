@@ -1,4 +1,5 @@
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 #include "liveops/help/Tutorial.h"
 
 namespace Vorn {
@@ -12,7 +13,7 @@ Node& AddStep(Node& panel, const Tutorial::Step& step, float y, float side, cons
   const Placement picture = At({side * 290, 6}, Vec2(170));
   AddImage(card, "Rays", At(picture.position, Vec2(220)), kit::Sunburst(kit::Gold.bottom.Alpha(0.6f)));
   AddImage(card, "Picture", picture, step.picture);
-  AddLabel(card, "Caption", At({-side * 110, 6}, {560, 180}), step.caption, kit::Ink(48).Wrapped());
+  kit::AddText(card, "Caption", At({-side * 110, 6}, {560, 180}), step.caption, kit::Ink(48).Wrapped());
   return card;
 }
 }  // namespace
@@ -27,7 +28,7 @@ void Tutorial::Build(std::string title, const kit::Tone& tone, const std::vector
 
   const float top = Pitch * static_cast<float>(steps.size() - 1) / 2;
   Node& ribbon = AddImage(*mainPanel, "Ribbon", At({0, top + 260}, {620, 148}), kit::Ribbon(tone));
-  AddLabel(ribbon, "Title", Stretch(36, 20, 36, 0), std::move(title), kit::Outlined(72, tone));
+  kit::AddText(ribbon, "Title", Stretch(36, 20, 36, 0), std::move(title), kit::Outlined(72, tone));
 
   float y = top, side = -1;
   for (const Step& step : steps) {
@@ -39,7 +40,8 @@ void Tutorial::Build(std::string title, const kit::Tone& tone, const std::vector
     side = -side;
   }
   m_Effects.push_back(
-      &AddLabel(*mainPanel, "Hint", At({0, -top - 230}, {800, 80}), "Tap to continue", kit::Outlined(56)).GetNode());
+      &kit::AddText(*mainPanel, "Hint", At({0, -top - 230}, {800, 80}), "Tap to continue", kit::Outlined(56))
+           .GetNode());
   btnClose = &GetNode().AddChild("btnClose", Stretch()).Add<Button>();
 }
 

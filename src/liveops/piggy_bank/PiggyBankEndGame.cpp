@@ -5,6 +5,7 @@
 #include "engine/tween/Motion.h"
 #include "home/effects/GroupFxCoin.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 
 namespace Vorn {
@@ -18,9 +19,9 @@ void PiggyBankEndGame::Build() {
   GetNode().Place(At({}, {320, 170}));
   GetNode().Add<Image>(kit::Well());
   m_BtnPiggyBank = &GetNode().Instantiate<PiggyBankHomeButton>(At({-84, 20}, {104, 104}), At({0, -56}, {272, 40}));
-  AddLabel(*this, "Plus", At({-6, 20}, {40, 70}), "+", kit::Amount(54));
+  kit::AddText(*this, "Plus", At({-6, 20}, {40, 70}), "+", kit::Amount(54));
   m_TxtGoldPiggyBank =
-      &AddLabel(*this, "m_TxtGoldPiggyBank", At({80, 20}, {130, 70}), "", kit::Amount(58).Aligned(Align::Left));
+      &kit::AddText(*this, "m_TxtGoldPiggyBank", At({80, 20}, {130, 70}), "", kit::Amount(58).Aligned(Align::Left));
   SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tween/Fades.h"
 #include "kit/Gauges.h"
 #include "kit/SideButton.h"
+#include "kit/Text.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 
 namespace Vorn {
@@ -25,7 +26,7 @@ void PiggyBankHomeButton::Build(const Placement& pig, const Placement& bar) {
 void PiggyBankHomeButton::AddGauge(const Placement& placement) {
   m_Slider = &kit::AddBar(*m_HomeButton, "slider", placement);
   m_Slider->fillAmount = 0;
-  m_TxtFull = &AddLabel(*m_HomeButton, "txtFull", placement, "FULL", kit::Amount(30));
+  m_TxtFull = &kit::AddText(*m_HomeButton, "txtFull", placement, "FULL", kit::Amount(30));
 }
 
 void PiggyBankHomeButton::Awake() {

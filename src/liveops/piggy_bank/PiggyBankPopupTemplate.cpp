@@ -1,6 +1,7 @@
 #include "engine/tween/Motion.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/piggy_bank/PiggyBankController.h"
 #include "liveops/piggy_bank/PiggyBankPopup.h"
 #include "monetization/shop/PackUI.h"
@@ -19,7 +20,7 @@ void PiggyBankPopup::Build() {
   BuildFrame({"Piggy Bank", Pink, 1300});
   BuildShowcase();
   BuildGauge();
-  m_TxtContent = &AddLabel(*mainPanel, "txtContent", TopBand(180, 865, 90), "", Ink(44).Wrapped());
+  m_TxtContent = &kit::AddText(*mainPanel, "txtContent", TopBand(180, 865, 90), "", Ink(44).Wrapped());
 
   const Placement button = At({0, 155}, {620, 164}, Anchor::Bottom);
   m_BtnAction = &AddButton(*mainPanel, "btnAction", button, Green, "");
@@ -49,8 +50,8 @@ void PiggyBankPopup::BuildShowcase() {
     AddImage(coins, "Coin", At({130 * side, -10}, {62, 62}), Coin());
   }
   m_OpenEffects = {&pig, &piles, &coins};
-  m_TxtCollect = &AddLabel(showcase, "txtCollect", At({0, 4}, {600, 64}, Anchor::Bottom), "Ready to collect!",
-                           Outlined(46, Purple));
+  m_TxtCollect = &kit::AddText(showcase, "txtCollect", At({0, 4}, {600, 64}, Anchor::Bottom), "Ready to collect!",
+                               Outlined(46, Purple));
 }
 
 void PiggyBankPopup::BuildGauge() {
@@ -66,10 +67,10 @@ void PiggyBankPopup::BuildGauge() {
   Node& bubble = AddImage(*m_SliderAccumulate->handle, "Bubble", At({0, 100}, {220, 90}), Face(Pink)).GetNode();
   m_Bubble = &bubble;
   AddImage(bubble, "Coin", At({44, 4}, {50, 50}, Anchor::Left), Coin());
-  m_TxtGoldAccumulate = &AddLabel(bubble, "txtGoldAccumulate", Stretch(72, 10, 14, 0), "", Outlined(50, Pink));
+  m_TxtGoldAccumulate = &kit::AddText(bubble, "txtGoldAccumulate", Stretch(72, 10, 14, 0), "", Outlined(50, Pink));
 
   const auto addMark = [&](const char* name, float share) -> Label& {
-    return AddLabel(bar, name, At({0, -70}, {150, 50}, {share, 0.5f}), "0", Ink(38));
+    return kit::AddText(bar, name, At({0, -70}, {150, 50}, {share, 0.5f}), "0", Ink(38));
   };
   const Vec2 threshold{bank.ShareOfCap(bank.GoldRequired1()), 0.5f};
   addMark("Empty", 0);

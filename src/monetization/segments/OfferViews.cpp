@@ -3,6 +3,7 @@
 #include "core/base/Pool.h"
 #include "core/events/EventRx.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "monetization/segments/UserSegmentController.h"
 
 namespace Vorn {
@@ -73,7 +74,7 @@ void PopupBaseUserSegment::Build() {
   Node& rays = AddImage(*mainPanel, "Rays", At({0, -290}, {440, 440}, Anchor::Top), Sunburst(Gold.bottom.Alpha(0.5f)));
   AddImage(rays, "Sparkles", At({}, {620, 300}), Sparkles(Gold.bottom));
   m_Icon = &AddImage(rays, "Icon", At({}, {260, 260}), {});
-  AddLabel(*mainPanel, "Pitch", TopBand(80, 470, 90), "A treat picked just for you!", Ink(52));
+  kit::AddText(*mainPanel, "Pitch", TopBand(80, 470, 90), "A treat picked just for you!", Ink(52));
   m_Offer = &mainPanel->Instantiate<UserSegmentShopUI>(800);
   m_Offer->GetNode().position.Edit()->y = -265;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 
 namespace Vorn::PackGoods {
 using namespace kit;
@@ -79,7 +80,7 @@ void AddRow(Node& parent, const Placement& placement, const std::vector<Item>& i
   for (const Item& item : items) {
     Node& well = AddImage(row, "Item", At({}, {width, row.Size().y}), Well(26));
     AddImage(well, "Icon", Stretch(16, 66, 16, 16), item.icon);
-    AddLabel(well, "Amount", BottomBand(52, 10, 6), item.caption, Ink(38));
+    kit::AddText(well, "Amount", BottomBand(52, 10, 6), item.caption, Ink(38));
   }
   auto& layout = row.Add<LayoutGroup>(Axis::Horizontal, Gap);
   layout.Rebuild();

@@ -1,4 +1,5 @@
 #include "kit/Buttons.h"
+#include "kit/Text.h"
 #include "monetization/shop/PackGoods.h"
 #include "monetization/shop/PackUI.h"
 
@@ -10,7 +11,7 @@ constexpr Color RayColor = Gold.bottom.Alpha(0.45f);
 void AddBadge(Node& parent, const std::string& text, Vec2 position, Vec2 anchor) {
   if (text.empty()) return;
   Node& badge = AddImage(parent, "Badge", At(position, {210, 54}, anchor), Pill({Red.top, Red.bottom}, White));
-  AddLabel(badge, "Text", Stretch(18, 4, 18, 4), text, Outlined(30, Red));
+  kit::AddText(badge, "Text", Stretch(18, 4, 18, 4), text, Outlined(30, Red));
 }
 }  // namespace
 
@@ -26,7 +27,7 @@ void PackUI::Build(const PackConfig& config) {
   GetNode().Add<Image>(Card(Cream, 40));
   AddImage(*this, "Rays", At({0, 50}, {220, 220}), Sunburst(RayColor, 10));
   AddImage(*this, "Art", At({0, 72}, {250, 136}), PackGoods::ArtOf(config.art));
-  AddLabel(*this, "Gold", At({0, -16}, {280, 56}), std::to_string(config.GoldAdded()), Ink(48));
+  kit::AddText(*this, "Gold", At({0, -16}, {280, 56}), std::to_string(config.GoldAdded()), Ink(48));
   BuildBuyButton(config, At({0, -92}, {280, 90}));
   AddBadge(*this, config.badge, {0, 2}, Anchor::Top);
 }
@@ -40,18 +41,18 @@ void PackUI::BuildCard(const PackConfig& config, float width) {
   AddImage(showcase, "Rays", Stretch(), Sunburst(RayColor, 10));
   if (const int gold = config.GoldAdded(); gold > 0) {
     AddImage(showcase, "Art", At({0, 24}, {270, 150}), PackGoods::ArtOf(config.art));
-    AddLabel(showcase, "Gold", At({0, -70}, {280, 70}), std::to_string(gold), Amount(58));
+    kit::AddText(showcase, "Gold", At({0, -70}, {280, 70}), std::to_string(gold), Amount(58));
     PackGoods::AddRow(sheet, Stretch(316, 18, 18, 18), PackGoods::Extras(config));
   } else if (config.isHaveNoAds && config.resources.empty()) {
     AddImage(showcase, "Art", At({}, {180, 180}), NoAds());
-    AddLabel(sheet, "Text", Stretch(316, 20, 30, 20), "No banners and no ads between levels. Forever!",
-             Ink(44).Wrapped());
+    kit::AddText(sheet, "Text", Stretch(316, 20, 30, 20), "No banners and no ads between levels. Forever!",
+                 Ink(44).Wrapped());
   } else {
     AddImage(showcase, "Art", At({}, {170, 170}), Emoji("🎁"));
     PackGoods::AddRow(sheet, Stretch(316, 18, 18, 18), PackGoods::Extras(config));
   }
-  m_PackName = &AddLabel(*this, "m_PackName", At({(width - 340) / 2, 78}, {width - 420, 80}, Anchor::BottomLeft),
-                         config.packName, Outlined(52, tone).Aligned(Align::Left));
+  m_PackName = &kit::AddText(*this, "m_PackName", At({(width - 340) / 2, 78}, {width - 420, 80}, Anchor::BottomLeft),
+                             config.packName, Outlined(52, tone).Aligned(Align::Left));
   BuildBuyButton(config, At({-180, 78}, {310, 100}, Anchor::BottomRight));
   AddBadge(*this, config.badge, {-140, -4}, Anchor::TopRight);
 }

@@ -1,4 +1,5 @@
 #include "core/base/Pool.h"
+#include "kit/Text.h"
 #include "monetization/shop/PackGoods.h"
 #include "monetization/shop/PackUI.h"
 #include "monetization/shop/PurchasePopups.h"
@@ -18,7 +19,7 @@ void AddShowpiece(Node& parent, float depth, Vec2 size, Sprite picture) {
 void TimedPopup::BuildNotice(const PopupLook& look, std::string emoji, std::string message) {
   BuildFrame(look);
   AddShowpiece(*mainPanel, 270, {220, 220}, Emoji(std::move(emoji)));
-  AddLabel(*mainPanel, "Message", TopBand(140, 450, 90), std::move(message), Ink(48).Wrapped());
+  kit::AddText(*mainPanel, "Message", TopBand(140, 450, 90), std::move(message), Ink(48).Wrapped());
 }
 
 void TimedPopup::AddContinueButton() {
@@ -41,10 +42,10 @@ PopupPurchaseSuccess& PopupPurchaseSuccess::SetGoods(const PackConfig& pack) {
                gold > 0           ? PackGoods::ArtOf(pack.art)
                : pack.isHaveNoAds ? NoAds()
                                   : Emoji("🎁"));
-  AddLabel(*m_Goods, "Amount", TopBand(110, depth + 120, 90), gold > 0 ? fmt::format("+{}", gold) : pack.packName,
-           Amount(88));
+  kit::AddText(*m_Goods, "Amount", TopBand(110, depth + 120, 90), gold > 0 ? fmt::format("+{}", gold) : pack.packName,
+               Amount(88));
   if (extras.empty())
-    AddLabel(*m_Goods, "Message", TopBand(70, 650, 90), "Purchase successful!", Ink(48));
+    kit::AddText(*m_Goods, "Message", TopBand(70, 650, 90), "Purchase successful!", Ink(48));
   else
     PackGoods::AddRow(*m_Goods, TopBand(200, 550, 70), extras);
   return *this;
@@ -58,8 +59,8 @@ void PopupPurchaseFail::Build() {
 void PopupNoAds::Build() {
   BuildFrame({"No Ads", Red, 1120});
   AddShowpiece(*mainPanel, 290, {260, 260}, NoAds());
-  AddLabel(*mainPanel, "Pitch", TopBand(80, 460, 90), "Play without interruptions!", Ink(54));
-  AddLabel(*mainPanel, "Note", TopBand(60, 545, 90), "You can still watch ads for rewards.", Ink(36));
+  kit::AddText(*mainPanel, "Pitch", TopBand(80, 460, 90), "Play without interruptions!", Ink(54));
+  kit::AddText(*mainPanel, "Note", TopBand(60, 545, 90), "You can still watch ads for rewards.", Ink(36));
   const auto& shop = Pool::Get<ShopConfig>();
   AddPackCard(*mainPanel, shop.Pack(shop.noAdsPack), 800).GetNode().position.Edit()->y = -290;
 }

@@ -1,6 +1,7 @@
 #include "core/base/Pool.h"
 #include "engine/ui/ScrollView.h"
 #include "home/panels/PanelResource.h"
+#include "kit/Text.h"
 #include "monetization/shop/TabShop.h"
 
 namespace Vorn {
@@ -64,7 +65,7 @@ void TabShop::Build(float bottomMargin) {
 
   Node& awning = AddImage(*this, "Awning", TopBand(AwningHeight), PaintAwning);
   Node& sign = AddImage(awning, "Sign", At({0, -22}, {350, 136}), Face(Blue));
-  AddLabel(sign, "Title", Stretch(30, 16, 30, 0), "Shop", Outlined(80));
+  kit::AddText(sign, "Title", Stretch(30, 16, 30, 0), "Shop", Outlined(80));
   awning.Instantiate<ShopGold>(At({-170, -22}, {280, 84}, Anchor::Right));
 }
 

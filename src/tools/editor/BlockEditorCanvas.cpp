@@ -1,6 +1,7 @@
 #include "tools/editor/BlockEditorCanvas.h"
 
 #include "board/blocks/BlockObject.h"
+#include "kit/Text.h"
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/LevelEditorController.h"
 #include "tools/editor/LevelEditorHelper.h"
@@ -37,7 +38,8 @@ void BlockEditorCanvas::Build(BlockObject& block) {
       .onValueChanged.Connect(*this, [this](const std::string& text) {
         if (const auto count = ParseNumber<int>(text)) Edit([&](BlockObject& b) { b.specialInfo.iceCount = *count; });
       });
-  m_TextInfo = &AddLabel(*m_PanelEdit, "textInfo", At({130, 30}, {220, 56}, Anchor::TopLeft), "", kit::Outlined(48));
+  m_TextInfo =
+      &kit::AddText(*m_PanelEdit, "textInfo", At({130, 30}, {220, 56}, Anchor::TopLeft), "", kit::Outlined(48));
   m_PanelEdit->SetActive(false);
   SetBlockObject(block);
 }

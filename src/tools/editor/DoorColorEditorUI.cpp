@@ -1,5 +1,6 @@
 #include "tools/editor/DoorColorEditorUI.h"
 
+#include "kit/Text.h"
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/LevelEditorController.h"
 
@@ -14,7 +15,7 @@ void DoorColorEditorUI::Build(Colors color, const Placement& placement) {
   Button& button = kit::AddSpriteButton(*this, fmt::format("btnDoorColors{}", static_cast<int>(color)), Stretch(),
                                         kit::Face(tone, 18));
   button.onClick.Connect(*this, [color] { LevelEditorController::Instance()->SetCurrentDoorColor(color); });
-  m_TextQuantity = &AddLabel(button, "textQuantity", Stretch(6, 8, 6, 0), "0", kit::Outlined(36, tone));
+  m_TextQuantity = &kit::AddText(button, "textQuantity", Stretch(6, 8, 6, 0), "0", kit::Outlined(36, tone));
 }
 
 void DoorColorEditorUI::UpdateUI() {

@@ -2,6 +2,7 @@
 #include "engine/base/EnumName.h"
 #include "engine/ui/Canvas.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 #include "tools/editor/DoorColorEditorUI.h"
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/LevelEditorController.h"
@@ -27,9 +28,9 @@ void SetUpMap::Build() {
   BuildToolbar();
   BuildShelf();
   BuildColorRows();
-  m_TextReport = &AddLabel(*panelMain, "textReport", TopBand(100, TopHeight + 10, 24), "", {});
-  m_TextLayerColor = &AddLabel(*panelMain, "textLayerColor", BottomBand(60, BottomHeight + 190, 24),
-                               "Pick the second colour from the Trays row", kit::Outlined(42, kit::Purple));
+  m_TextReport = &kit::AddText(*panelMain, "textReport", TopBand(100, TopHeight + 10, 24), "", {});
+  m_TextLayerColor = &kit::AddText(*panelMain, "textLayerColor", BottomBand(60, BottomHeight + 190, 24),
+                                   "Pick the second colour from the Trays row", kit::Outlined(42, kit::Purple));
   ToggleLayerColorMode(false);
   kit::AddIconButton(*this, "btnHideAll", At({-70, -64}, Vec2(92), Anchor::TopRight), kit::Blue, Emoji("👁️"))
       .onClick.Connect(*this, [this] { ToggleAll(); });
@@ -62,8 +63,8 @@ void SetUpMap::BuildHelp() {
   Node& help = AddImage(*panelMain, "Help", TopBand(HelpHeight, ToolbarHeight), Solid(kit::Night.Alpha(0.82f)));
   for (int i = 0; const auto& [control, effect] : Lines) {
     const Vec2 at(i % 2 ? 130 : -400, 52 - 35 * (i / 2));
-    AddLabel(help, "Control", At(at, {200, 36}), control, {28, kit::Gold.top, Transparent, Align::Right});
-    AddLabel(help, "Effect", At(at + Vec2(260, 0), {296, 36}), effect, {28, White, Transparent, Align::Left});
+    kit::AddText(help, "Control", At(at, {200, 36}), control, {28, kit::Gold.top, Transparent, Align::Right});
+    kit::AddText(help, "Effect", At(at + Vec2(260, 0), {296, 36}), effect, {28, White, Transparent, Align::Left});
     ++i;
   }
 }
@@ -73,7 +74,7 @@ void SetUpMap::BuildShelf() {
   Node& frame = panelMain->AddChild("Shelf", BottomBand(ShelfHeight, ColorRowsHeight));
   AddImage(frame, "Edge", TopBand(14, -8), Solid({kit::Blue.top, kit::Blue.lip}));
   Node& turner = frame.AddChild("Direction", At(ShelfPlace(9), {200, 130}));
-  m_TxtDirection = &AddLabel(turner, "txtDirection", TopBand(44), EnumName(m_CurrentDirection), kit::Ink(34));
+  m_TxtDirection = &kit::AddText(turner, "txtDirection", TopBand(44), EnumName(m_CurrentDirection), kit::Ink(34));
   kit::AddIconButton(turner, "btnPreDirection", At({-48, -22}, Vec2(84)), kit::Blue, kit::ArrowSign(kit::Blue, 180))
       .onClick.Connect(*this, [this] { Turn(3); });
   kit::AddIconButton(turner, "btnNextDirection", At({48, -22}, Vec2(84)), kit::Blue, kit::ArrowSign(kit::Blue))
@@ -84,8 +85,8 @@ void SetUpMap::BuildColorRows() {
   constexpr float Upper = 50, Lower = -48;
   constexpr Vec2 Swatch(62, 80);
   Node& bar = AddBar(*panelMain, "Colors", BottomBand(ColorRowsHeight));
-  AddLabel(bar, "Trays", At({-478, Upper}, {108, 60}), "Trays", kit::Outlined(34));
-  AddLabel(bar, "Cups", At({-478, Lower}, {108, 60}), "Cups", kit::Outlined(34));
+  kit::AddText(bar, "Trays", At({-478, Upper}, {108, 60}), "Trays", kit::Outlined(34));
+  kit::AddText(bar, "Cups", At({-478, Lower}, {108, 60}), "Cups", kit::Outlined(34));
   for (int i = 0; i < LevelEditorHelper::ColorCount; ++i) {
     const auto color = static_cast<Colors>(i);
     const float x = -386 + 68.f * i;

@@ -55,6 +55,7 @@ void Driver::Launch() {
 
   const auto device = std::make_shared<DesktopDevice>(options.data, options.isEditor);
   device->info.language = "English";
+  device->info.decimalSeparator = ".";
   if (!options.content.empty()) device->info.resourcesPath = PatchContent(device->info.resourcesPath);
   Platform platform = MakeDesktopPlatform(m_Clock, device);
   platform.otherApps = std::make_shared<RecordedApps>(options.data);

@@ -28,6 +28,9 @@ class ExtendListScrollerDelegate : public Object, public IListScrollerDelegate {
     SetData(view, dataIndex);
     return view;
   }
+  CellView& GetCellView(ListScroller& scroller, int dataIndex, int cellIndex, Node& /*parent*/) {
+    return GetCellView(scroller, dataIndex, cellIndex);
+  }
   void SetData(View& view, int dataIndex) const {
     // A copy, since the callback may call Init.
     if (SetDataEvent) Fill{SetDataEvent}(view, dataIndex);

@@ -30,6 +30,7 @@ class ScrollImageIndices {
   /// Shows that many dots and hides the rest.
   void UpdateUIScroll(int numberIndices);
   void SetIndex(int index);
+  void SetIndex(const Node& /*rect*/, int index) { SetIndex(index); }
   void UpdateTime(float percentage);
 
  private:
@@ -45,6 +46,8 @@ class UIScrollIndices : public GameBehaviour {
   void OnTotalsItemUpdate(int totalIndices) { InitUIScrollIndices(totalIndices, m_IsCountTime); }
   void UpdatePercent(float percent) { m_ScrollImageIndices.UpdateTime(percent); }
   void SetIndex(int index) { m_ScrollImageIndices.SetIndex(index); }
+  /// For a list's change of page; the rectangle plays no part.
+  void SetIndex(const Node& rect, int index) { m_ScrollImageIndices.SetIndex(rect, index); }
 
  private:
   ScrollImageIndices m_ScrollImageIndices;

@@ -21,6 +21,8 @@ class SequentialObjectAnimation : public Component {
     // Finishing the last run first keeps a half-grown scale from being taken for the full one.
     m_Animation.Kill(true);
     m_Animation = Sequence(*this);
+    for (const SequentialObjectStep& step : steps)
+      for (Node* element : step.elements) element->SetActive(false);
     for (std::size_t i = 0; i < steps.size(); ++i) {
       for (Node* element : steps[i].elements) {
         const Vec3 fullScale = std::exchange(element->scale, Vec3(0));

@@ -1,7 +1,6 @@
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 
-#include "engine/routine/Waits.h"
-#include "engine/tween/Motion.h"
+#include "core/util/TweenControl.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/rewards/RewardGoods.h"
 
@@ -9,10 +8,7 @@ namespace Vorn {
 namespace {
 constexpr float PopSeconds = 0.5f;
 
-void PopIn(Node& node) {
-  node.scale = Vec3(0);
-  Tweens::Scale(node, 1, PopSeconds).SetEase(Ease::OutBack);
-}
+void PopIn(Node& node) { TweenControl::ScaleFromZero(node, PopSeconds, {.easeType = EaseType::OutBack}); }
 }  // namespace
 
 void ClaimBonusRewardPanel::SetupRewardPanel(std::vector<Reward> rewards, Action actionClose, bool showAimChest) {
@@ -40,17 +36,18 @@ void ClaimBonusRewardPanel::ShowingRewardPanel(const std::string& skinChest) {
   SetActive(m_TapToClaim, false);
   SetActive(m_ChestAnim, m_ShowAimChest);
   if (m_ShowAimChest) m_ChestAnim->SetAnimation(skinChest, "animation", false);
-  StartRoutine(Reveal());
-}
-
-Routine ClaimBonusRewardPanel::Reveal() {
-  co_await NextFrame();
-  for (RewardUI* view : m_ListRewardUI)
-    if (view->haveData) PopIn(view->GetNode());
-  co_await Seconds(PopSeconds);
-  SetActive(m_TapToClaim, true);
-  m_CanClaim = true;
-  PopIn(*m_TextTapToClaim);
+  // A reveal that started before is replaced, so that it cannot offer the claim early.
+  Node& tap = m_TapToClaim->GetNode();
+  TweenControl::KillDelayCall(tap);
+  TweenControl::DelayCall(tap, 0, [this, &tap] {
+    for (RewardUI* view : m_ListRewardUI)
+      if (view->haveData) PopIn(view->GetNode());
+    TweenControl::DelayCall(tap, PopSeconds, [this] {
+      SetActive(m_TapToClaim, true);
+      m_CanClaim = true;
+      PopIn(*m_TextTapToClaim);
+    });
+  });
 }
 
 void ClaimBonusRewardPanel::OnClaimReward() {

@@ -16,8 +16,6 @@ class ClaimBonusRewardPanel : public ScreenBehaviour {
   void OnClaimReward();
 
  private:
-  Routine Reveal();
-
   /// One view per reward type, Gold to Hammer, at the index of the type.
   std::vector<RewardUI*> m_ListRewardUI;
   SkeletonAnimOT* m_ChestAnim = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Icons.h"
 #include "kit/PopupFrame.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/rewards/RewardGoods.h"
 
@@ -47,8 +48,8 @@ RewardUI& AddRewardUI(Node& parent, BonusDataReward type) {
   Node& entry = parent.AddChild("RewardUI", At({}, Vec2(RewardSize)));
   AddImage(entry, "Icon", At({0, RewardSize * 0.2f}, Vec2(RewardSize * 0.8f)), RewardGoods::IconOf(type));
   RewardUI& view = entry.Add<RewardUI>();
-  view.valueReward = &AddLabel(entry, "valueReward", At({0, -RewardSize * 0.42f}, {RewardSize, RewardSize * 0.45f}), "",
-                               kit::Amount(RewardSize * 0.32f));
+  view.valueReward = &kit::AddText(entry, "valueReward", At({0, -RewardSize * 0.42f}, {RewardSize, RewardSize * 0.45f}),
+                                   "", kit::Amount(RewardSize * 0.32f));
   return view;
 }
 }  // namespace
@@ -68,7 +69,7 @@ void ClaimBonusRewardPanel::Build() {
     m_ListRewardUI.push_back(&AddRewardUI(*m_RewardParent, type));
   m_TapToClaim = &root.AddChild("tapToClaim", Stretch()).Add<Button>();
   m_TextTapToClaim =
-      &AddLabel(*m_TapToClaim, "textTapToClaim", At({0, -620}, {800, 110}), "Tap to claim", kit::Outlined(76))
+      &kit::AddText(*m_TapToClaim, "textTapToClaim", At({0, -620}, {800, 110}), "Tap to claim", kit::Outlined(76))
            .GetNode();
   SetEvent(m_TapToClaim, [this] { OnClaimReward(); });
   SetActive(false);

@@ -1,7 +1,7 @@
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
 
 #include "core/base/Pool.h"
-#include "engine/tween/Motion.h"
+#include "core/util/TweenControl.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/balloon_streak/ladder/PopupStreakLadder.h"
@@ -25,10 +25,11 @@ Vec2 RewardPanelSize(int rewards, float gap) {
 }  // namespace
 
 void ProgressStreak::EnableProgress(bool active, bool haveAnim, float delay) {
-  Tweens::Kill(*image);
+  TweenControl::KillTweener(*image);
+  if (active && haveAnim)
+    return void(TweenControl::ScaleFromZero(*image, StepSeconds(), {.easeType = EaseType::OutBack, .delay = delay}));
   image->SetActive(active);
-  image->scale = Vec3(haveAnim ? 0 : 1);
-  if (haveAnim) Tweens::Scale(*image, 1, StepSeconds()).SetEase(Ease::OutBack).SetDelay(delay);
+  image->scale = Vec3(1);
 }
 
 const RewardByStreak* ItemStreak::Milestone() const {

@@ -1,6 +1,7 @@
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
 #include "liveops/rewards/RewardGoods.h"
@@ -22,7 +23,7 @@ void PaintIsland(Painter& painter, const Rect& rect) {
 ItemReward& AddItemReward(Node& grid, BonusDataReward kind) {
   Node& entry = grid.AddChild("ItemReward", At({}, Vec2(RewardSize, RewardSize + 20)));
   AddImage(entry, "Icon", At({0, 22}, Vec2(RewardSize * 0.8f)), RewardGoods::IconOf(kind));
-  Label& amount = AddLabel(entry, "m_TextAmount", At({0, -38}, {RewardSize, 44}), "", kit::Amount(32));
+  Label& amount = kit::AddText(entry, "m_TextAmount", At({0, -38}, {RewardSize, 44}), "", kit::Amount(32));
   if (kind == BonusDataReward::UnlimitedLives) return entry.Add<UnlimitedLivesReward>(kind, amount);
   return entry.Add<ItemReward>(kind, amount);
 }
@@ -46,7 +47,7 @@ void ItemStreak::Build(int index) {
   objNotFinish = &AddImage(root, "objNotFinish", At({}, {128, 128}), kit::Face(kit::Blue, 64)).GetNode();
   objFinished = &AddImage(root, "objFinished", At({}, {128, 128}), kit::Face(kit::Green, 64)).GetNode();
   for (Node* stop : {objNotFinish, objFinished})
-    lstTxtStreak.push_back(&AddLabel(*stop, "txtStreak", Stretch(14, 20, 14, 8), "", kit::Outlined(64)));
+    lstTxtStreak.push_back(&kit::AddText(*stop, "txtStreak", Stretch(14, 20, 14, 8), "", kit::Outlined(64)));
 
   m_Glow = &AddImage(root, "Glow", At({m_Side * 270, 60}, {400, 400}), kit::Sunburst(kit::Gold.top)).GetNode();
   AddImage(root, "Island", At({m_Side * 315, -110}, {380, 190}), PaintIsland);

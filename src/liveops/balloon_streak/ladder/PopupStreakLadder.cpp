@@ -1,6 +1,7 @@
 #include "liveops/balloon_streak/ladder/PopupStreakLadder.h"
 
 #include "core/events/EventRx.h"
+#include "core/util/TweenControl.h"
 #include "engine/Time.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Canvas.h"
@@ -59,7 +60,7 @@ void PopupStreakLadder::ClaimSequence(int indexCurrent) {
   m_AnimTuby->SetWorldPosition(positionMoveBird(false));
   AnimUp();
   step.AddRewardChest();
-  Tweens::DelayedCall(GetNode(), static_cast<float>(step.amountStreak) * SecondsToOpenPerWin, [this, &step] {
+  TweenControl::DelayCall(GetNode(), static_cast<float>(step.amountStreak) * SecondsToOpenPerWin, [this, &step] {
     step.OpenChest();
     m_AnimTuby->SetWorldPosition(positionMoveBird(false));
     if (Wins() >= Ladder().lstLevelHaveReward.back()) BalloonStreak().ResetStreakLadder();
@@ -84,10 +85,9 @@ void PopupStreakLadder::ScrollToCurrentWinStreak(bool haveAnim) {
   const int reached = Ladder().CountAt(index);
   const float climb = reached == 3 ? 4 : static_cast<float>(Wins() - Ladder().CountAt(index - 1) + 1);
   m_ScrollTween.Kill();
-  m_ScrollTween = Tweens::Value(*m_Scroll, from, target, haveAnim ? climb * Ladder().time1ProgressAnim : 0,
-                                [this](float value) { SetScrollbar(value); })
-                      .SetEase(Ease::Linear)
-                      .SetDelay(haveAnim ? ScrollDelay : 0);
+  m_ScrollTween =
+      TweenControl::ValueTo(m_Scroll->GetNode(), [this](float value) { SetScrollbar(value); }, from, target,
+                            haveAnim ? climb * Ladder().time1ProgressAnim : 0, {.delay = haveAnim ? ScrollDelay : 0});
 }
 
 int PopupStreakLadder::indexCollectCurrent() const {
@@ -117,9 +117,10 @@ void PopupStreakLadder::AnimUp() {
   step.UpdateProgress(false, false);
   step.UpdateProgress(true, true);
   const float shortening = indexCollectCurrent() >= std::ssize(m_LstItemStreak) - 1 ? Ladder().time1ProgressAnim : 0;
-  // Along the ladder, which may be scrolling meanwhile.
+  // Along the ladder, which scrolls meanwhile: the bird rides in its content, so a point fixed in the world would be
+  // left behind.
   const Vec3 target = glm::inverse(m_AnimTuby->Parent()->WorldMatrix()) * glm::vec4(positionMoveBird(true), 1);
-  Tweens::MoveLocal(*m_AnimTuby, target, std::max(step.GetTimeDelay() - shortening, 0.f)).SetEase(Ease::Linear);
+  TweenControl::MoveLocal(*m_AnimTuby, target, std::max(step.GetTimeDelay() - shortening, 0.f));
 }
 
 void PopupStreakLadder::DeactiveAllDetailsChest() {

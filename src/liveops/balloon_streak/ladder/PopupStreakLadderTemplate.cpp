@@ -1,6 +1,7 @@
 #include "engine/tween/Motion.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/balloon_streak/ladder/ClaimBonusRewardPanel.h"
 #include "liveops/balloon_streak/ladder/ItemStreak.h"
@@ -43,7 +44,7 @@ void PopupStreakLadder::Build() {
   BuildLadder(m_Scroll->Content());
 
   Node& ribbon = AddImage(root, "Ribbon", At({0, -120}, {600, 140}, Anchor::Top), kit::Ribbon(kit::Orange));
-  AddLabel(ribbon, "Title", Stretch(30, 20, 30, 8), "Streak Ladder", kit::Outlined(76, kit::Orange));
+  kit::AddText(ribbon, "Title", Stretch(30, 20, 30, 8), "Streak Ladder", kit::Outlined(76, kit::Orange));
   m_TimeBalloonStreak = &TimeBalloonStreak::AddTo(kit::AddTimer(root, "timeBalloonStreak", {0, -250}, Anchor::Top));
   btnClose = &kit::AddCloseButton(root, {-86, -120});
   m_BtnTut = &kit::AddHelpButton(root, "btnTut", {86, -120});

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "kit/Palette.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/leaderboard/views/ButtonTabLeaderboard.h"
 
 namespace Vorn::FakeLeaderboard {
@@ -10,7 +11,7 @@ void ButtonTabLeaderboard::Build(const std::string& caption, const Placement& pl
   spStatusTab = {kit::Face(kit::Gold), kit::Face(kit::Blue)};
   imgTab = &GetNode().Add<Image>(spStatusTab[1]);
   btnTab = &GetNode().Add<Button>();
-  AddLabel(GetNode(), "Caption", Stretch(16, 8, 16, 4), caption, kit::Outlined(46));
+  kit::AddText(GetNode(), "Caption", Stretch(16, 8, 16, 4), caption, kit::Outlined(46));
 }
 
 }  // namespace Vorn::FakeLeaderboard

@@ -1,5 +1,6 @@
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/leaderboard/views/FakeLeaderboardCellView.h"
 
 namespace Vorn::FakeLeaderboard {
@@ -28,7 +29,8 @@ void AddPrize(FakeLeaderboardCellView& cell, Node& parent, const Placement& plac
   Node& group = AddImage(parent, "groupCoinReward", placement, Pill({Cream.top, Cream.bottom}, Brown, 4));
   const float height = placement.sizeDelta.y;
   AddImage(group, "Coin", At({height * 0.55f, 0}, Vec2(height * 0.9f), Anchor::Left), Coin());
-  cell.txtCoinReward = &AddLabel(group, "txtCoinReward", Stretch(height, 0, height * 0.3f, 0), "", Ink(height * 0.62f));
+  cell.txtCoinReward =
+      &kit::AddText(group, "txtCoinReward", Stretch(height, 0, height * 0.3f, 0), "", Ink(height * 0.62f));
   cell.groupCoinReward = &group;
 }
 
@@ -37,7 +39,7 @@ Image& AddScore(FakeLeaderboardCellView& cell, Node& parent, const Placement& pl
   Image& pill = AddImage(parent, "m_imgScore", placement, {});
   const float height = placement.sizeDelta.y;
   AddImage(pill, "Trophy", At({height * 0.6f, 0}, Vec2(height * 0.95f), Anchor::Left), Emoji("🏆"));
-  cell.m_txtScore = &AddLabel(pill, "m_txtScore", Stretch(height * 1.15f, 0, height * 0.35f, 0), "", style);
+  cell.m_txtScore = &kit::AddText(pill, "m_txtScore", Stretch(height * 1.15f, 0, height * 0.35f, 0), "", style);
   return pill;
 }
 }  // namespace
@@ -53,9 +55,10 @@ void FakeLeaderboardCellView::Build() {
   m_imgBg = &AddImage(root, "m_imgBg", Stretch(40, 5, 40, 5), {});
   m_imgRank = &AddImage(*m_imgBg, "m_imgRank", At({70, 0}, {76, 76}, Anchor::Left), {});
   m_imgCupRank = &AddImage(*m_imgBg, "m_imgCupRank", At({70, -8}, {90, 124}, Anchor::Left), {});
-  m_txtPosition = &AddLabel(*m_imgBg, "m_txtPosition", At({70, 0}, {70, 52}, Anchor::Left), "", Amount(42));
+  m_txtPosition = &kit::AddText(*m_imgBg, "m_txtPosition", At({70, 0}, {70, 52}, Anchor::Left), "", Amount(42));
   m_imgFlag = &AddImage(*m_imgBg, "m_imgFlag", At({178, 0}, {88, 88}, Anchor::Left), {});
-  m_txtName = &AddLabel(*m_imgBg, "m_txtName", Stretch(240, 0, 470, 0), "", Ink(46).Aligned(Align::Left).Shortened());
+  m_txtName =
+      &kit::AddText(*m_imgBg, "m_txtName", Stretch(240, 0, 470, 0), "", Ink(46).Aligned(Align::Left).Shortened());
   AddPrize(*this, *m_imgBg, At({-350, 0}, {180, 60}, Anchor::Right));
   m_imgScore = &AddScore(*this, *m_imgBg, At({-125, 0}, {220, 72}, Anchor::Right), Ink(44));
 }
@@ -77,7 +80,8 @@ void FakeLeaderboardCellView::BuildPodium(int place) {
   isCustomLine = true;
 
   Node& step = AddImage(root, "Step", Stretch(), Card(tone, 36)).GetNode();
-  m_txtName = &AddLabel(step, "m_txtName", At({0, -50}, {290, 64}, Anchor::Top), "", Outlined(46, tone).Shortened());
+  m_txtName =
+      &kit::AddText(step, "m_txtName", At({0, -50}, {290, 64}, Anchor::Top), "", Outlined(46, tone).Shortened());
   m_imgScore = &AddScore(*this, step, At({0, -120}, {230, 64}, Anchor::Top), Amount(40));
   m_imgScore->sprite = Pill(Brown.Alpha(0.75f), tone.edge, 3);
   AddPrize(*this, step, At({0, -196}, {200, 58}, Anchor::Top));
@@ -89,7 +93,7 @@ void FakeLeaderboardCellView::BuildPodium(int place) {
   for (const Tone* placeTone : PlaceTones) listCupRank.push_back(Solid(placeTone->edge, Painter::Round));
   m_imgCupRank = &AddImage(badge, "m_imgCupRank", At({0, 25}, {66, 66}), {});
   AddImage(*m_imgCupRank, "Face", Stretch(5), Solid(White, Painter::Round));
-  m_txtPosition = &AddLabel(badge, "m_txtPosition", At({}, {50, 50}), "", Ink(40));
+  m_txtPosition = &kit::AddText(badge, "m_txtPosition", At({}, {50, 50}), "", Ink(40));
 }
 
 }  // namespace Vorn::FakeLeaderboard

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardAllUser.h"
 
 namespace Vorn::FakeLeaderboard {
@@ -32,7 +33,7 @@ void PopupFakeLeaderboardAllUser::Build(const Placement& placement) {
   myRank = &mine.AddChild("myRank", At({120, 0}, {180, MyRowHeight}, Anchor::Left));
   myRank->Add<HitArea>();
   img_myRank = &AddImage(*myRank, "img_myRank", At({0, 18}, {100, 100}), {});
-  txt_myRank = &AddLabel(*myRank, "txt_myRank", At({0, -52}, {180, 44}), "", Outlined(36));
+  txt_myRank = &kit::AddText(*myRank, "txt_myRank", At({0, -52}, {180, 44}), "", Outlined(36));
   m_cellMy = &FakeLeaderboardCellView::AddRow(mine, "m_cellMy", Stretch(180, 25, 0, 25));
 }
 

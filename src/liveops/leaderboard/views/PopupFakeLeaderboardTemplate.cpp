@@ -2,6 +2,7 @@
 #include "kit/Buttons.h"
 #include "kit/Gauges.h"
 #include "kit/Symbols.h"
+#include "kit/Text.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboard.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardEndgame.h"
 #include "liveops/leaderboard/views/PopupFakeLeaderboardUserInfor.h"
@@ -30,7 +31,7 @@ void PopupFakeLeaderboard::Build(float bottomMargin) {
   root.Add<Image>(Backdrop({Blue.top, Blue.bottom}, {0.5f, 0.72f}));
 
   m_panelHeader = &root.AddChild("m_panelHeader", TopBand(HeaderHeight - 40, 30));
-  AddLabel(*m_panelHeader, "Title", Stretch(200, 0, 200, 0), "Leaderboard", Outlined(84));
+  kit::AddText(*m_panelHeader, "Title", Stretch(200, 0, 200, 0), "Leaderboard", Outlined(84));
 
   const Placement body = Stretch(0, bottomMargin, 0, HeaderHeight);
   screenLeaderboard = &root.AddChild("screenLeaderboard", body);
@@ -64,9 +65,9 @@ void PopupFakeLeaderboard::Build(float bottomMargin) {
   screenLock = &root.AddChild("screenLock", body);
   AddSpotlight(*screenLock, {0, 240}, 360, Emoji("🏆"));
   AddImage(*screenLock, "Lock", At({130, 120}, {150, 150}), Emoji("🔒"));
-  txtUnlockLevel = &AddLabel(*screenLock, "txtUnlockLevel", At({0, -80}, {900, 110}), "", Outlined(76));
-  AddLabel(*screenLock, "Message", At({0, -200}, {860, 140}),
-           "Win levels to earn trophies and climb the weekly, world and country boards", Outlined(44).Wrapped());
+  txtUnlockLevel = &kit::AddText(*screenLock, "txtUnlockLevel", At({0, -80}, {900, 110}), "", Outlined(76));
+  kit::AddText(*screenLock, "Message", At({0, -200}, {860, 140}),
+               "Win levels to earn trophies and climb the weekly, world and country boards", Outlined(44).Wrapped());
 
   m_panelUserInfor = &root.Instantiate<PopupFakeLeaderboardUserInfor>(*this);
   m_panelUsernameEdit = &root.Instantiate<PopupFakeLeaderboardUserNameEdit>(*this);

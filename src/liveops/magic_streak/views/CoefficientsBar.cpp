@@ -6,6 +6,7 @@
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/magic_streak/MagicStreakController.h"
 
 namespace Vorn {
@@ -38,7 +39,7 @@ void CoefficientsBar::Build(const Placement& placement) {
     Node& cell = root.AddChild("Cell", {{}, {-8, -8}, {anchor.x - 0.5f / steps, 0}, {anchor.x + 0.5f / steps, 1}});
     cell.SetParent(cells, Keep::LocalPlacement);
     AddImage(cell, "Face", Stretch(2), Pill({Purple.lip, Purple.top}, Purple.edge, 3));
-    AddLabel(cell, "Factor", Stretch(8), "x" + std::to_string(config.Multiplier(step)), Outlined(44, Purple));
+    kit::AddText(cell, "Factor", Stretch(8), "x" + std::to_string(config.Multiplier(step)), Outlined(44, Purple));
   }
   barCoefficients = &root.AddChild("barCoefficients", Stretch(10)).Add<Slider>();
   barCoefficients->interactable = false;
@@ -53,7 +54,7 @@ void CoefficientsBar::Build(const Placement& placement) {
   skeletonAnimation = &AddRig(raised, "skeletonAnimation", At({}, {}), Glow());
   skeletonAnimation->GetNode().SetActive(false);
   AddImage(raised, "Raised", Stretch(), Pill({Gold.top, Gold.bottom}, Gold.edge, 6));
-  txtCoefficients = &AddLabel(raised, "txtCoefficients", Stretch(12), "x1", Outlined(58, Gold));
+  txtCoefficients = &kit::AddText(raised, "txtCoefficients", Stretch(12), "x1", Outlined(58, Gold));
 }
 
 CoefficientsBar& CoefficientsBar::InitValue() {

@@ -3,6 +3,7 @@
 #include "core/player/ProfileController.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/magic_streak/MagicStreakController.h"
 
 namespace Vorn {
@@ -25,21 +26,21 @@ void LineMagicStreak::Build() {
   m_imgMyUser = &AddImage(root, "m_imgMyUser", Stretch(), {});
   const Placement place = At({60, 0}, {76, 76}, Anchor::Left);
   bgRank = &AddImage(root, "bgRank", place, listBgRank[1]);
-  m_txtPosition = &AddLabel(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(40, Bronze));
+  m_txtPosition = &kit::AddText(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(40, Bronze));
   m_imgCupRank = &AddImage(root, "m_imgCupRank", place, {});
   m_cupRank = &AddImage(*m_imgCupRank, "m_cupRank", Stretch(), listCupRank[0]);
-  m_txtPositionWithCup = &AddLabel(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(42, Gold));
+  m_txtPositionWithCup = &kit::AddText(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(42, Gold));
   m_imgFlag = &AddImage(root, "m_imgFlag", At({152, 0}, {84, 84}, Anchor::Left), {});
   m_txtName =
-      &AddLabel(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", TextStyle{42, OtherInk}.Shortened());
+      &kit::AddText(root, "m_txtName", At({340, 0}, {250, 60}, Anchor::Left), "", TextStyle{42, OtherInk}.Shortened());
   m_txtName->style.Edit()->align = Align::Left;
 
   Node& prize = root.AddChild("Prize", At({-290, 0}, {130, 60}, Anchor::Right));
   AddImage(prize, "Coin", At({24, 0}, {46, 46}, Anchor::Left), Coin());
-  txtCoinReward = &AddLabel(prize, "txtCoinReward", Stretch(50, 0, 0, 0), "", Ink(38));
+  txtCoinReward = &kit::AddText(prize, "txtCoinReward", Stretch(50, 0, 0, 0), "", Ink(38));
   Node& score = AddImage(root, "Score", At({-125, 0}, {190, 64}, Anchor::Right), Pill(Cream.bottom, Cream.lip, 3));
   AddImage(score, "Ball", At({28, 2}, {64, 64}, Anchor::Left), Emoji("🔮"));
-  m_txtScore = &AddLabel(score, "m_txtScore", Stretch(62, 4, 12, 4), "", {42, OtherInk});
+  m_txtScore = &kit::AddText(score, "m_txtScore", Stretch(62, 4, 12, 4), "", {42, OtherInk});
 }
 
 void LineMagicStreak::Build(int podiumPlace) {
@@ -59,18 +60,18 @@ void LineMagicStreak::Build(int podiumPlace) {
   m_imgFlag = &AddImage(root, "m_imgFlag", At({0, -90}, {130, 130}, Anchor::Top), {});
   m_imgCupRank = &AddImage(root, "m_imgCupRank", At({-96, -50}, {64, 64}, Anchor::Top), {});
   m_cupRank = &AddImage(*m_imgCupRank, "m_cupRank", Stretch(), listCupRank[podiumPlace - 1]);
-  m_txtPositionWithCup = &AddLabel(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(38, tone));
+  m_txtPositionWithCup = &kit::AddText(*m_imgCupRank, "m_txtPositionWithCup", Stretch(8), "", Outlined(38, tone));
   bgRank = &AddImage(root, "bgRank", At({-96, -50}, {64, 64}, Anchor::Top), listBgRank[1]);
-  m_txtPosition = &AddLabel(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(34, Bronze));
+  m_txtPosition = &kit::AddText(*bgRank, "m_txtPosition", Stretch(8), "", Outlined(34, Bronze));
 
   m_txtName =
-      &AddLabel(root, "m_txtName", At({0, -190}, {220, 56}, Anchor::Top), "", TextStyle{42, OtherInk}.Shortened());
+      &kit::AddText(root, "m_txtName", At({0, -190}, {220, 56}, Anchor::Top), "", TextStyle{42, OtherInk}.Shortened());
   Node& score = AddImage(root, "Score", At({0, -252}, {200, 56}, Anchor::Top), Pill(White.Alpha(0.85f), tone.edge, 3));
   AddImage(score, "Ball", At({28, 0}, {48, 48}, Anchor::Left), Emoji("🔮"));
-  m_txtScore = &AddLabel(score, "m_txtScore", Stretch(52, 4, 12, 4), "", {38, OtherInk});
+  m_txtScore = &kit::AddText(score, "m_txtScore", Stretch(52, 4, 12, 4), "", {38, OtherInk});
   Node& prize = AddImage(root, "Prize", At({0, -314}, {200, 56}, Anchor::Top), Pill(Cream.top, tone.edge, 3));
   AddImage(prize, "Coin", At({28, 0}, {46, 46}, Anchor::Left), Coin());
-  txtCoinReward = &AddLabel(prize, "txtCoinReward", Stretch(52, 4, 12, 4), "", Ink(38));
+  txtCoinReward = &kit::AddText(prize, "txtCoinReward", Stretch(52, 4, 12, 4), "", Ink(38));
 }
 
 void LineMagicStreak::LoadData(const std::optional<Entry>& data, bool checkNull, bool /*isMy*/) {

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "kit/Gauges.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/balloon_streak/BalloonStreakController.h"
 #include "liveops/magic_streak/MagicStreakController.h"
 
@@ -17,7 +18,7 @@ void MagicStreakEndGame::Build() {
   root.Add<Image>(Panel(Purple, 56, 16, {Hex(0xD9B8FF), Hex(0xF3E8FF)}));
   Node& plate = AddImage(root, "Plate", At({270, -4}, {460, 84}, Anchor::TopLeft), Face(Purple));
   AddImage(plate, "Ball", At({46, 4}, {76, 76}, Anchor::Left), Emoji("🔮"));
-  AddLabel(plate, "Title", Stretch(86, 12, 20, 4), "Magic Streak", Outlined(48, Purple));
+  kit::AddText(plate, "Title", Stretch(86, 12, 20, 4), "Magic Streak", Outlined(48, Purple));
   timeMagicStreak = &TimeMagicStreak::AddTo(AddTimer(root, "timeMagicStreak", {-160, 0}, Anchor::TopRight));
   coefficientsBar = &root.Instantiate<CoefficientsBar>(At({0, -22}, {820, 112}));
 }

@@ -1,6 +1,7 @@
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/magic_streak/views/PopupMagicStreak.h"
 
 namespace Vorn {
@@ -11,9 +12,9 @@ constexpr float Height = 1600, PodiumFoot = 600, BarY = 665, ListTop = 745, List
 
 Label& AddSummary(Node& parent, const char* name, float x, const char* caption, Sprite icon) {
   Node& box = AddImage(parent, name, At({x, 0}, {380, 96}), Card(Cream, 26));
-  AddLabel(box, "Caption", At({115, 0}, {170, 60}, Anchor::Left), caption, Ink(40).Aligned(Align::Left));
+  kit::AddText(box, "Caption", At({115, 0}, {170, 60}, Anchor::Left), caption, Ink(40).Aligned(Align::Left));
   if (icon) AddImage(box, "Icon", At({-180, 0}, {56, 56}, Anchor::Right), std::move(icon));
-  return AddLabel(box, name, At({-86, 0}, {120, 70}, Anchor::Right), "", Ink(56).Aligned(Align::Right));
+  return kit::AddText(box, name, At({-86, 0}, {120, 70}, Anchor::Right), "", Ink(56).Aligned(Align::Right));
 }
 }  // namespace
 
@@ -32,7 +33,7 @@ void PopupMagicStreak::Build() {
   coefficientsBar = &groupRanking->Instantiate<CoefficientsBar>(At({}, {800, 120}));
   groupFinish = &panel.AddChild("groupFinish", At({0, -BarY}, {800, 120}, Anchor::Top));
   Node& over = AddImage(*groupFinish, "Banner", Stretch(), Pill({Gold.top, Gold.bottom}, Gold.edge, 6));
-  AddLabel(over, "Caption", Stretch(30, 10, 30, 10), "The race is over!", Outlined(56, Gold));
+  kit::AddText(over, "Caption", Stretch(30, 10, 30, 10), "The race is over!", Outlined(56, Gold));
 
   const float listHeight = cellSize * ListRows;
   const float wellHeight = listHeight + 24;

@@ -1,6 +1,7 @@
 #include "liveops/season_pass/views/MasterPassActivateButton.h"
 
 #include "core/ui/UIGroup.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/PopupMasterPassPurchase.h"
 
 namespace Vorn {
@@ -11,8 +12,8 @@ constexpr const char *ActivateAnimName = "activate", *InactivateAnimName = "inac
 void BuildBones(Node& root) {
   Node& body = root.AddChild("Body", Stretch());
   const auto addFace = [&](const char* name, const Tone& tone, const char* caption) {
-    AddLabel(AddImage(body, name, Stretch(), Face(tone)), "Caption", Stretch(100, 12, 24, 0), caption,
-             Outlined(52, tone));
+    kit::AddText(AddImage(body, name, Stretch(), Face(tone)), "Caption", Stretch(100, 12, 24, 0), caption,
+                 Outlined(52, tone));
   };
   addFace("OnSale", Green, "Activate");
   addFace("Bought", Gold, "Activated");

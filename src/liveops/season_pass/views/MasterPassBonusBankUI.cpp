@@ -4,6 +4,7 @@
 #include "kit/Buttons.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 
 namespace Vorn {
@@ -14,11 +15,11 @@ void MasterPassBonusBankUI::Build() {
   GetNode().Add<Image>(Solid({Purple.lip, Purple.edge}));
   m_Btn = &AddSpriteButton(*this, "btnBonusBank", Stretch(50, 80, 50, 20), Panel(Gold, 60, 22));
   AddImage(*m_Btn, "Safe", At({-290, 10}, {360, 360}), Layers({Sunburst(Gold.bottom), Scaled(Emoji("💰"), 0.66f)}));
-  AddLabel(*m_Btn, "Title", At({160, 136}, {520, 90}), "Bonus Bank", Ink(68));
+  kit::AddText(*m_Btn, "Title", At({160, 136}, {520, 90}), "Bonus Bank", Ink(68));
   m_TxtGold = &AddCounter(*m_Btn, "txtGold", At({160, 24}, {320, 90}), Coin());
   const Placement bar = At({170, -110}, {480, 68});
   m_ImgProgress = &AddBar(*m_Btn, "imgProgress", bar, Gold, Brown);
-  m_TxtProgress = &AddLabel(*m_Btn, "txtProgress", bar, "", Amount(44));
+  m_TxtProgress = &kit::AddText(*m_Btn, "txtProgress", bar, "", Amount(44));
   AddImage(*m_Btn, "Key", At({-70, -106}, {100, 100}), MasterPassArt::Key());
   m_PanelLock = &AddImage(*m_Btn, "panelLock", At({396, -110}, {88, 88}), MasterPassArt::Lock()).GetNode();
   Label& needsPass = AddTag(*m_Btn, "panelLockActivate", At({-280, -136}, {280, 60}), Emoji("👑"));
@@ -26,7 +27,7 @@ void MasterPassBonusBankUI::Build() {
   m_PanelLockActivate = needsPass.GetNode().Parent();
 
   m_PanelTooltip = &MasterPassArt::AddTooltip(*this, At({0, 140}, {900, 270}));
-  m_TxtTooltip = &AddLabel(*m_PanelTooltip, "txtTooltip", Stretch(26), "", Ink(40).Wrapped());
+  m_TxtTooltip = &kit::AddText(*m_PanelTooltip, "txtTooltip", Stretch(26), "", Ink(40).Wrapped());
 }
 
 void MasterPassBonusBankUI::Start() {

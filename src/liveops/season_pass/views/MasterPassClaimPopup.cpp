@@ -3,6 +3,7 @@
 #include "engine/tween/Motion.h"
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 
 namespace Vorn {
 using namespace kit;
@@ -13,8 +14,8 @@ void MasterPassClaimPopup::BuildClaim(std::string title, std::string message) {
   mainPanel = &GetNode().AddChild("mainPanel", Stretch());
   AddImage(*mainPanel, "Rays", At({}, {1000, 1000}), Layers({Sunburst(Purple.top), Sparkles(Gold.top)}));
   Node& ribbon = AddImage(*mainPanel, "Ribbon", At({0, 540}, {700, 164}), Ribbon(Purple));
-  AddLabel(ribbon, "Title", Stretch(36, 20, 36, 0), std::move(title), Outlined(84, Purple));
-  AddLabel(*mainPanel, "Message", At({0, 380}, {960, 70}), std::move(message), Outlined(44, Purple));
+  kit::AddText(ribbon, "Title", Stretch(36, 20, 36, 0), std::move(title), Outlined(84, Purple));
+  kit::AddText(*mainPanel, "Message", At({0, 380}, {960, 70}), std::move(message), Outlined(44, Purple));
 
   m_RewardParent = &mainPanel->AddChild("rewardParent", At({}, {1000, 300}));
   m_RewardParent->Add<LayoutGroup>(Axis::Horizontal);
@@ -24,7 +25,7 @@ void MasterPassClaimPopup::BuildClaim(std::string title, std::string message) {
     m_ListRewardUI[item.type]->Init(item.type, item.normalIcon, 0);
   }
   m_TextTapToClaim =
-      &AddLabel(*mainPanel, "textTapToClaim", At({0, -560}, {800, 100}), "Tap to claim", Outlined(68, Purple))
+      &kit::AddText(*mainPanel, "textTapToClaim", At({0, -560}, {800, 100}), "Tap to claim", Outlined(68, Purple))
            .GetNode();
   m_TapToClaim = &GetNode().AddChild("tapToClaim", Stretch()).Add<Button>();
 }

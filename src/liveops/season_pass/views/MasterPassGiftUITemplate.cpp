@@ -1,5 +1,6 @@
 #include "kit/Buttons.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 #include "liveops/season_pass/views/MasterPassGiftUI.h"
 
@@ -22,15 +23,15 @@ void MasterPassGiftUI::BuildGift(bool isPremium, float x, const Tone& tone) {
   const Color rays = isPremium ? White.Alpha(0.6f) : Gold.bottom.Alpha(0.7f);
   m_BtnFrame = &AddSpriteButton(*this, "btnFrame", Stretch(), Layers({Card(tone, 40), Sunburst(rays, 10)}));
   m_ImgIconGift = &AddImage(*m_BtnFrame, "imgIconGift", {}, {});
-  m_TxtQuantity =
-      &AddLabel(*m_BtnFrame, "txtQuantity", At({78, 4}, {146, 90}), "", isPremium ? Outlined(64, tone) : Amount(64));
+  m_TxtQuantity = &kit::AddText(*m_BtnFrame, "txtQuantity", At({78, 4}, {146, 90}), "",
+                                isPremium ? Outlined(64, tone) : Amount(64));
   m_PanelClaimed = &AddImage(*m_BtnFrame, "panelClaimed", Corner, Ticked()).GetNode();
   m_PanelCanClaim = &GetNode().AddChild("panelCanClaim", At({0, -4}, {}, Anchor::Bottom));
   m_BtnClaim = &AddButton(*m_PanelCanClaim, "btnClaim", At({}, {210, 80}), Green, "Claim");
   CaptionOf(*m_BtnClaim).style.Edit()->size = 40;
 
   m_PanelTooltip = &MasterPassArt::AddTooltip(*this, At({0, 50}, {460, 156}, Anchor::Top));
-  m_TxtTooltip = &AddLabel(*m_PanelTooltip, "txtTooltip", Stretch(20), "", Ink(38).Wrapped());
+  m_TxtTooltip = &kit::AddText(*m_PanelTooltip, "txtTooltip", Stretch(20), "", Ink(38).Wrapped());
   m_TooltipRewards = &m_PanelTooltip->Instantiate<MasterPassTooltipRewards>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Fades.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 #include "liveops/season_pass/views/PopupMasterPass.h"
 
@@ -16,18 +17,18 @@ void MasterPassHeaderUI::Build() {
   GetNode().Place(TopBand(Height));
   AddImage(*this, "Sky", TopBand(230), Backdrop({Purple.lip, Purple.top}, {0.5f, 0}));
   AddImage(*this, "Sparkles", TopBand(200, 10, 150), Sparkles());
-  AddLabel(*this, "Title", TopBand(120, 36, 170), "Season Pass", Outlined(92, Purple));
+  kit::AddText(*this, "Title", TopBand(120, 36, 170), "Season Pass", Outlined(92, Purple));
   Node& band = AddImage(*this, "Band", BottomBand(250, 0, -10), Card(Purple, 6));
   m_TxtEndTime = &AddTimer(*this, "txtEndTime", {0, -200}, Anchor::Top);
 
   const Placement bar = At({0, 52}, {860, 68});
   m_ImgProgress = &AddBar(band, "imgProgress", bar, Gold, Purple.edge);
-  m_TxtKeyProgress = &AddLabel(band, "txtKeyProgress", bar, "", Outlined(46, Purple));
+  m_TxtKeyProgress = &kit::AddText(band, "txtKeyProgress", bar, "", Outlined(46, Purple));
   AddImage(band, "Key", At({-440, 56}, {112, 112}), MasterPassArt::Key());
   Node& medal = AddImage(band, "Level", At({440, 52}, {108, 112}), Face(Gold, Painter::Round));
-  m_TxtLevel = &AddLabel(medal, "txtLevel", Stretch(14, 12, 14, 0), "", Outlined(56, Gold));
+  m_TxtLevel = &kit::AddText(medal, "txtLevel", Stretch(14, 12, 14, 0), "", Outlined(56, Gold));
   Node& free = AddImage(band, "Free", At({-288, -54}, {330, 92}), Solid(Purple.edge.Alpha(0.6f), 30));
-  AddLabel(free, "Caption", Stretch(), "Free", Outlined(52, Purple));
+  kit::AddText(free, "Caption", Stretch(), "Free", Outlined(52, Purple));
 }
 
 void MasterPassHeaderUI::SetUI() {

@@ -1,6 +1,7 @@
 #include "kit/Buttons.h"
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 #include "liveops/season_pass/views/MasterPassHomeButton.h"
 
@@ -12,7 +13,8 @@ void MasterPassHomeButton::Build() {
   GetNode().Place(Stretch());
   m_Btn = &AddSpriteButton(*this, "btnMasterPass", Stretch(), Face(Purple));
 
-  m_PanelInit = &AddLabel(*m_Btn, "panelInit", Stretch(120, 12, 120, 0), "Season Pass", Outlined(58, Purple)).GetNode();
+  m_PanelInit =
+      &kit::AddText(*m_Btn, "panelInit", Stretch(120, 12, 120, 0), "Season Pass", Outlined(58, Purple)).GetNode();
   m_PanelJoint = &m_Btn->GetNode().AddChild("panelJoint", Stretch());
   m_ImgProgress = &AddBar(*m_PanelJoint, "imgProgress", At({0, 8}, {500, 56}), Gold, Purple.edge);
   m_TxtTime = &AddTimer(*m_PanelJoint, "txtTime", {0, -8}, Anchor::Bottom);
@@ -23,7 +25,7 @@ void MasterPassHomeButton::Build() {
   m_PanelQuantity = m_TxtQuantity->GetNode().Parent();
 
   m_AddedKey = &AddImage(*this, "addedKey", At(KeySpot + Vec2(150, 0), {110, 110}), MasterPassArt::Key()).GetNode();
-  m_TxtAddedKey = &AddLabel(*m_AddedKey, "txtAddedKey", At({110, 0}, {130, 80}), "", Amount(68));
+  m_TxtAddedKey = &kit::AddText(*m_AddedKey, "txtAddedKey", At({110, 0}, {130, 80}), "", Amount(68));
   m_AddedKey->SetActive(false);
   m_VfxClaimed = &GetNode()
                       .AddChild("vfxClaimed", At(KeySpot, {40, 40}))

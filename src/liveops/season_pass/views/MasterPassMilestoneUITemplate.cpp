@@ -1,5 +1,6 @@
 #include "kit/Icons.h"
 #include "kit/Surfaces.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 #include "liveops/season_pass/views/MasterPassBonusBankUI.h"
 #include "liveops/season_pass/views/MasterPassMilestoneUI.h"
@@ -31,7 +32,7 @@ void MasterPassLevelPanel::Build() {
   m_ImgProgress->GetNode().scale.Edit()->y = -1;  // the track is climbed downwards
   const Placement medal = At({0, 10}, {116, 120});
   m_PanelLevel = &AddImage(*this, "panelLevel", medal, {});
-  m_TxtMilestone = &AddLabel(*m_PanelLevel, "txtMilestone", Stretch(14, 12, 14, 0), "", {});
+  m_TxtMilestone = &kit::AddText(*m_PanelLevel, "txtMilestone", Stretch(14, 12, 14, 0), "", {});
   m_PanelFree =
       &AddImage(*this, "panelFree", medal, Layers({Face(Green, Painter::Round), Scaled(Emoji("⭐"), 0.6f, {0, 0.05f})}))
            .GetNode();

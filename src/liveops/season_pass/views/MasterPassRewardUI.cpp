@@ -2,6 +2,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "kit/Palette.h"
+#include "kit/Text.h"
 #include "liveops/rewards/RewardGoods.h"
 
 namespace Vorn {
@@ -10,7 +11,7 @@ void MasterPassRewardUI::Build(float iconSize, const TextStyle& style) {
   const float textHeight = 1.3f * style.size;
   GetNode().Place(At({}, {1.3f * iconSize, iconSize + textHeight}));
   m_ImgIcon = &AddImage(*this, "imgIcon", At({0, -iconSize / 2}, Vec2(iconSize), Anchor::Top), {});
-  m_TxtQuantity = &AddLabel(*this, "txtQuantity", BottomBand(textHeight), "", style);
+  m_TxtQuantity = &kit::AddText(*this, "txtQuantity", BottomBand(textHeight), "", style);
 }
 
 void MasterPassRewardUI::Init(MasterPassItemType type, Sprite icon, int quantity) {

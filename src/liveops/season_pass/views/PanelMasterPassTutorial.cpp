@@ -2,6 +2,7 @@
 
 #include "kit/Icons.h"
 #include "kit/PopupFrame.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 
 namespace Vorn {
@@ -23,7 +24,7 @@ void PanelMasterPassTutorial::Build(Vec2 buttonPosition) {
   for (const auto& [icon, text] : steps) {
     Node& row = AddImage(*frame.panel, "Step", TopBand(200, depth, 70), Well());
     AddImage(row, "Icon", At({110, 0}, {144, 144}, Anchor::Left), icon);
-    AddLabel(row, "Text", Stretch(214, 16, 24, 16), text, Ink(42).Aligned(Align::Left).Wrapped());
+    kit::AddText(row, "Text", Stretch(214, 16, 24, 16), text, Ink(42).Aligned(Align::Left).Wrapped());
     depth += 220;
   }
   m_BtnNext = &AddButton(*frame.panel, "btnNext", At({0, 150}, {480, 150}, Anchor::Bottom), Green, "Got it");

@@ -1,5 +1,6 @@
 #include "kit/Gauges.h"
 #include "kit/Icons.h"
+#include "kit/Text.h"
 #include "liveops/season_pass/views/MasterPassArt.h"
 #include "liveops/season_pass/views/PopupMasterPassPurchase.h"
 
@@ -15,13 +16,13 @@ struct Perk {
 Button& AddOffer(Node& panel, float x, const Tone& tone, std::string title, std::string buttonName,
                  const std::vector<Perk>& perks) {
   Node& card = AddImage(panel, title, At({x, 440}, {390, 740}, Anchor::Bottom), Card(tone, 44));
-  AddLabel(card, "Title", TopBand(80, 16, 20), std::move(title), Outlined(54, tone));
+  kit::AddText(card, "Title", TopBand(80, 16, 20), std::move(title), Outlined(54, tone));
   Node& sheet = AddImage(card, "Sheet", TopBand(476, 104, 16), Solid({Cream.top, Cream.bottom}, 30));
   float depth = 10;
   for (const auto& [icon, text] : perks) {
     Node& row = sheet.AddChild("Perk", TopBand(114, depth));
     AddImage(row, "Icon", At({60, 0}, {84, 84}, Anchor::Left), icon);
-    AddLabel(row, "Text", Stretch(116, 6, 10, 6), text, Ink(36).Aligned(Align::Left).Wrapped());
+    kit::AddText(row, "Text", Stretch(116, 6, 10, 6), text, Ink(36).Aligned(Align::Left).Wrapped());
     depth += 114;
   }
   return AddButton(card, std::move(buttonName), At({0, 86}, {346, 120}, Anchor::Bottom), Green, "Buy");
