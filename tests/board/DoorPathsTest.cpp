@@ -63,5 +63,19 @@ TEST_F(DoorPathsTest, StaggeredDoorsTurnOnlyWhereThereIsRoom) {
   EXPECT_THAT(Outcomes({{{0, 0}, Left}, {{1, 0}, Left}}, stagger),
               UnorderedElementsAre("Left25", "Left1 Down1 Left20"));
 }
+
+TEST_F(DoorPathsTest, AnEmptyRangeForATurnStillTakesItsDraw) {
+  // One free column between the two, so that a right turn of the first draws its length from [1, 1).
+  // The first draws its lead, the chance of running straight, the side and the length; the last its lead and chance.
+  constexpr int Draws = 6;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Random::Global() = Random(seed);
+    std::vector<Door> doors{{{0, 0}, Up}, {{0, 3}, Up}};
+    Generate(&LevelSO::CreateDoors2, doors);
+    Random expected(seed);
+    for (int draw = 0; draw < Draws; ++draw) expected.NextDouble();
+    EXPECT_EQ(Random::Global().NextDouble(), expected.NextDouble()) << "seed " << seed << ": " << PathOf(doors[0]);
+  }
+}
 }  // namespace
 }  // namespace Vorn

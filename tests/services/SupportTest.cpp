@@ -51,7 +51,7 @@ TEST_F(Support, TheFeedbackButtonMailsALogThatDecryptsAndHoldsNoSecret) {
 
 TEST_F(Support, TheMailOpensEvenIfTheLogCannotBeWritten) {
   Boot();
-  std::filesystem::create_directories(Services().LogFilePath() / "in the way");
+  std::filesystem::create_directories(Services().m_LogFilePath() / "in the way");
   Services().SendEmail();
   EXPECT_TRUE(HasLogged("Log file is in use"));
   EXPECT_EQ(Journal("apps", "composeMail").size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(Support, AReportGoesToTheWebhookOrElseByMail) {
       HasSubstr(
           R"({"content":"Too \"hard\"","embeds":[{"color":"5814783","fields":[{"name":"Email","value":"a@b.c"})"));
   EXPECT_THAT(body, HasSubstr(R"({"name":"IDFA","value":")" + Services().UserIDFA()));
-  EXPECT_THAT(body, HasSubstr(ReadFile(Services().LogFilePath()).value()));
+  EXPECT_THAT(body, HasSubstr(ReadFile(Services().m_LogFilePath()).value()));
   for (const char* file : {"Log file", "PlayerData file", "ServiceData file"}) EXPECT_THAT(body, HasSubstr(file));
 
   SendRequestsTo(down);

@@ -1,5 +1,7 @@
 #include <BuildSettings.h>
 
+#include <fstream>
+
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/Time.h"
@@ -51,9 +53,8 @@ class Console : public GameTest {
     TapCorner(8);
   }
   void Find(const std::string& row) {
-    // The right end of the field lies in the corner that closes the console.
     Wait(0.4);
-    TapAt({400, 30});
+    Tap("Search");
     Type(row);
     Frames(2);
   }
@@ -94,6 +95,14 @@ TEST_F(Console, EightTapsInARowAskForTheDaysCodeAndThenThreeAreEnough) {
   EXPECT_EQ(View(), ShowCheatCode);
 }
 
+TEST_F(Console, ItsControlsInTheClosingCornerTakeTheirTapsAndAnEmptySpotThereCloses) {
+  BootAndOpen();
+  Find("fps");
+  EXPECT_EQ(View(), ShowCheatCode);
+  TapAt({530, 170});
+  EXPECT_EQ(View(), Hide);
+}
+
 TEST_F(Console, ADeviceInTheSheetIsLetInAndRememberedButNeverLogged) {
   const LoopbackServer sheet(fmt::format("name,id\nSam,{}\n", ThisId));
   UseSheet(sheet);
@@ -105,6 +114,16 @@ TEST_F(Console, ADeviceInTheSheetIsLetInAndRememberedButNeverLogged) {
   EXPECT_EQ(View(), ShowCheatCode);
   EXPECT_EQ(sheet.Requests().size(), 1u);
   EXPECT_FALSE(HasLogged(ThisId));
+}
+
+TEST_F(Console, TheListThatShipsIsReadAtTheFirstOpening) {
+  const LoopbackServer sheet("nobody");
+  UseSheet(sheet);
+  Boot();
+  std::ofstream(ThisDevice().resourcesPath / "PrebuildData.json") << fmt::format(R"(["{}"])", ThisId);
+  TapCorner(8);
+  EXPECT_EQ(View(), ShowCheatCode);
+  EXPECT_THAT(sheet.Requests(), IsEmpty());
 }
 
 TEST_F(Console, APrivateSheetsShortRowsAreSkipped) {
@@ -167,6 +186,37 @@ TEST_F(Console, LeaderboardRowsWaitForItsRecordAndRefuseBadInput) {
   const auto& me = *Controllers::Require<FakeLeaderboardController>().leaderDataSave->userDataLeaderboard;
   EXPECT_EQ(me.trophy, 5);
   EXPECT_EQ(me.trophyWeekly, 7);
+}
+
+TEST_F(Console, RowsThatChangeTheRecordSaveItAtOnce) {
+  using FakeLeaderboard::FakeLeaderboardController;
+  const auto me = [] { return *Controllers::Require<FakeLeaderboardController>().leaderDataSave->userDataLeaderboard; };
+  const struct {
+    const char* row;
+    const char* input;
+    std::function<bool()> isKept;
+  } rows[] = {
+      {"Set Gold", "4321", [&] { return Wallet().GetResourceCount(ResourceType::Gold) == 4321; }},
+      {"Set Freeze", "7", [&] { return Wallet().GetResourceCount(ResourceType::Freeze) == 7; }},
+      {"Set Hammer", "8", [&] { return Wallet().GetResourceCount(ResourceType::Hammer) == 8; }},
+      {"Set LB Trophy", "5", [&] { return me().trophy == 5; }},
+      {"Set LB Trophy Week", "6", [&] { return me().trophyWeekly == 6; }},
+      {"Add Piggy Bank", "300", [] { return PiggyBankController::Instance()->GoldAccumulate() == 300; }},
+      {"Add Master Pass", "5", [] { return MasterPassController::Instance()->DataController().Data().totalKey == 5; }},
+      {"Toggle NoAds", nullptr, [&] { return Services().Record().isNoAds && Services().Record().isNoAdsReward; }},
+      {"Set Level", "12", [&] { return PlayerData().level == 12; }},
+  };
+  options.player = R"({"level": 30})";  // where the leaderboard has opened
+  Boot();
+  Quit();
+  for (const auto& [row, input, isKept] : rows) {
+    BootAndOpen();
+    RunRow(row, input);
+    Kill();
+    Boot();
+    EXPECT_TRUE(isKept()) << row;
+    Kill();
+  }
 }
 
 TEST_F(Console, RowsActAndRefuseBadInput) {

@@ -7,6 +7,7 @@
 #include "support/fixtures/LevelPlay.h"
 #include "support/fixtures/ServicesTest.h"
 #include "tools/editor/BlockEditorManager.h"
+#include "tools/editor/GridElement.h"
 #include "tools/editor/LevelEditorController.h"
 
 namespace Vorn {
@@ -130,6 +131,15 @@ TEST_F(LevelEditorTest, ABlockThatDoesNotFitIsDropped) {
   Place(ShapeTypes::Two, {0, 0});
   EXPECT_THAT(Rows(), ElementsAre("1,2,2", "1,0,1", "1,1,1"));
   EXPECT_THAT(Balances(), Pair(8, 0));
+}
+
+TEST_F(LevelEditorTest, ATrayReachesDownTenUnitsForItsCell) {
+  for (const auto& [depth, isPlaced] : {std::pair(9.f, true), {11.f, false}}) {
+    NewBoard("1", "1");
+    Editor().Grids[0][0]->GetNode().position = Editor().PositionOf({0, 0}) - Vec3(0, depth, 0);
+    Place(ShapeTypes::One, {0, 0});
+    EXPECT_EQ(Editor().parentBlocksInBoard->ChildCount(), isPlaced ? 1 : 0) << depth;
+  }
 }
 
 TEST_F(LevelEditorTest, TheBalanceFollowsEveryEditOfABlock) {

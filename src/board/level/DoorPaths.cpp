@@ -10,7 +10,12 @@ using enum Direction;
 using Path = std::vector<PairDirections>;
 using Occupied = std::set<std::pair<int, int>>;
 
-int Draw(int min, int max) { return Random::Global().Range(min, max); }
+/// An empty range gives its start and takes a draw all the same, so that the draws after it do not shift.
+int Draw(int min, int max) {
+  if (max > min) return Random::Global().Range(min, max);
+  Random::Global().NextDouble();
+  return min;
+}
 bool DrawsAbove(float threshold) { return Random::Global().Range(0.f, 1.f) > threshold; }
 
 Path Straight(const Door& door) { return {{25, door.direction}}; }

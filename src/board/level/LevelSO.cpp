@@ -39,8 +39,15 @@ std::vector<Colors> Door::GetQueueBlockItemColors() const {
   return cups;
 }
 
-void LevelSO::CreateDoors() { DoorPaths::ScatterAround(grid, doors); }
-void LevelSO::CreateDoors2() { DoorPaths::Stagger(grid, doors); }
+void LevelSO::CreateDoors() {
+  DoorPaths::ScatterAround(grid, doors);
+  SetDirtyAndSave();
+}
+
+void LevelSO::CreateDoors2() {
+  DoorPaths::Stagger(grid, doors);
+  SetDirtyAndSave();
+}
 
 void Grid::Fields(Archive& a) {
   a.Required("row", row);

@@ -88,6 +88,8 @@ struct LevelSO : LevelData {
   // For authoring: each gives every door a new conveyor. See DoorPaths.
   void CreateDoors();
   void CreateDoors2();
+  /// Where the authoring tools would keep a change. A running program never rewrites its levels.
+  void SetDirtyAndSave() {}
   void Fields(Archive& a);
 };
 

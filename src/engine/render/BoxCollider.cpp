@@ -25,12 +25,14 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   return enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
-BoxCollider* BoxCollider::Cast(const Ray& ray, const std::function<bool(const BoxCollider&)>& filter) {
+BoxCollider* BoxCollider::Cast(const Ray& ray, const std::function<bool(const BoxCollider&)>& filter,
+                               float maxDistance) {
   BoxCollider* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
   for (BoxCollider* collider : All()) {
     if (filter && !filter(*collider)) continue;
-    if (const auto distance = collider->Intersect(ray); distance && *distance < nearestDistance) {
+    if (const auto distance = collider->Intersect(ray);
+        distance && *distance <= maxDistance && *distance < nearestDistance) {
       nearest = collider;
       nearestDistance = *distance;
     }

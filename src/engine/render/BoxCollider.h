@@ -12,8 +12,9 @@ class BoxCollider : public Listed<BoxCollider> {
 
   /// How far along the ray it is hit.
   std::optional<float> Intersect(const Ray& ray) const;
-  /// The nearest one hit, among those that pass the filter.
-  static BoxCollider* Cast(const Ray& ray, const std::function<bool(const BoxCollider&)>& filter = {});
+  /// The nearest one hit, among those that pass the filter, no further along the ray than `maxDistance`.
+  static BoxCollider* Cast(const Ray& ray, const std::function<bool(const BoxCollider&)>& filter = {},
+                           float maxDistance = std::numeric_limits<float>::max());
 };
 
 }  // namespace Vorn

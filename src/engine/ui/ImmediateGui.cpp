@@ -109,7 +109,12 @@ void ImmediateGui::NoteItem(const std::string& caption) {
   ImRect visible(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
   visible.ClipWithFull(ImGui::GetCurrentWindow()->ClipRect);
   if (visible.GetArea() > 0)
-    m_Items.push_back({caption, glm::floor(Vec2(visible.GetCenter().x, visible.GetCenter().y))});
+    m_Items.push_back({caption, glm::floor(Vec2(visible.GetCenter().x, visible.GetCenter().y)),
+                       Rect{{visible.Min.x, visible.Min.y}, {visible.Max.x, visible.Max.y}}});
+}
+
+bool ImmediateGui::HasItemAt(Vec2 pixel) const {
+  return std::ranges::any_of(m_Items, [&](const Item& item) { return item.area.Contains(pixel); });
 }
 
 bool ImmediateGui::Button(const std::string& caption, Vec2 at, float width, float height) {

@@ -12,7 +12,8 @@ class ImmediateGui : public Graphic {
  public:
   struct Item {
     std::string caption;
-    Vec2 pixel;
+    Vec2 pixel;  ///< the middle of its visible part
+    Rect area;   ///< its visible part, in pixels from the top left
   };
 
   /// Adds one on a canvas of its own, above the game, switched off. `layOut` makes the ImGui calls of a frame.
@@ -32,6 +33,8 @@ class ImmediateGui : public Graphic {
 
   /// The buttons and fields in sight, by caption or name.
   const std::vector<Item>& Items() const { return m_Items; }
+  /// Whether a button or field in sight lies under that pixel.
+  bool HasItemAt(Vec2 pixel) const;
 
   void Update() override;
   void OnDisable() override;

@@ -46,6 +46,8 @@ bool ABTestConfig::CheckSemiOverride() const {
   return percentOverride > 0 && RandomHelper::Range(0.f, 100.f) <= percentOverride;
 }
 
+std::string ABTestDate::FullVersion() const { return config->KeyName + "_v" + std::to_string(version); }
+
 std::optional<int> ABTestDate::IsOverrideResult(const ABTestDate& active, const OverrideDates& dictOverrideDate,
                                                 const std::map<int, bool>& dictApplyOverride) const {
   for (const auto& [overrideDate, condition] : dictOverrideDate) {

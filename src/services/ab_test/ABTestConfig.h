@@ -3,6 +3,7 @@
 
 namespace Vorn {
 
+struct ABTestConfig;
 struct ABTestDate;
 /// Holds when an override date does not apply to a player of that test variant.
 using OverrideCondition = std::function<bool(const ABTestDate&)>;
@@ -11,9 +12,11 @@ using OverrideDates = std::map<int, OverrideCondition, std::greater<>>;
 
 /// One variant of a test, for comparing tests by age.
 struct ABTestDate {
+  const ABTestConfig* config = nullptr;
   int date = 0, version = 0;
 
-  std::string FullVersion() const { return "AB_" + std::to_string(date) + "_v" + std::to_string(version); }
+  /// The test's name and the version, "AB_20250224_v1".
+  std::string FullVersion() const;
   /// The newest override date from this test's to `active`'s that applies, and whose condition does not hold.
   std::optional<int> IsOverrideResult(const ABTestDate& active, const OverrideDates& dictOverrideDate,
                                       const std::map<int, bool>& dictApplyOverride) const;
@@ -44,7 +47,7 @@ struct ABTestConfig {
   std::vector<std::string> Problems() const;
   int Date() const;
   int GetVersion(int abValue) const;
-  ABTestDate GetAbTestDate(int abValue) const { return {Date(), GetVersion(abValue)}; }
+  ABTestDate GetAbTestDate(int abValue) const { return {this, Date(), GetVersion(abValue)}; }
   std::string GetLastAbName() const { return ListEventsAB.empty() ? "" : ListEventsAB.back(); }
   bool IsPlatform(std::string_view name) const;
   /// Draws whether this player is moved on.

@@ -165,11 +165,13 @@ void ABTestController::CheckSemiOverride(const ABTestDate& cur, const ABTestDate
     return;
   const int drawn = activeAb.CheckSemiOverride();
   Services().ABTest().SetValue(OverrideKey(date), drawn);
-  const std::string newVersion = ABTestDate{date, drawn}.FullVersion();
+  const auto versionName = [](int date, int version) { return fmt::format("AB_{}_v{}", date, version); };
+  const std::string newVersion = versionName(date, drawn);
   PlayerData().AddUserVersion(ThisDevice().appVersion, newVersion, true);
-  Services().PushEvent(
-      "Override_AB_" + std::to_string(date), 0,
-      {{"new_version", newVersion}, {"old_version", cur.FullVersion()}, {"levelUpdate", PlayerData().level}});
+  Services().PushEvent("Override_AB_" + std::to_string(date), 0,
+                       {{"new_version", newVersion},
+                        {"old_version", versionName(cur.date, cur.version)},
+                        {"levelUpdate", PlayerData().level}});
 }
 
 }  // namespace Vorn

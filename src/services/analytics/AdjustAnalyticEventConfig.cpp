@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "core/storage/JsonService.h"
 #include "engine/net/Fetch.h"
 #include "tools/sheets/SheetRequestHelper.h"
@@ -9,13 +11,7 @@
 namespace Vorn {
 namespace {
 using Table = AdjustAnalyticEventConfig;
-using Row = std::vector<std::string>;
 
-/// Empty when the header has no such column, or the row is shorter.
-std::string_view CellOf(const Row& row, const Row& header, std::string_view column) {
-  const std::size_t index = std::ranges::find(header, column) - header.begin();
-  return index < std::min(header.size(), row.size()) ? Trim(row[index]) : "";
-}
 }  // namespace
 
 const Table::Param* Table::GetEventParam(std::string_view eventName) const {
@@ -101,16 +97,26 @@ Routine Table::DownloadCsvFromAuthUrl(std::string url, std::optional<Sheet>& res
   Log::Error("Downloading: {}", url);
 }
 
+std::string_view Table::GetValue(std::size_t index, const std::vector<std::string>& row) {
+  return index < row.size() ? Trim(row[index]) : "";
+}
+
 void Table::UpdateData(const Sheet& sheetData, bool isDefault) {
-  for (std::size_t i = 1; i < sheetData.size(); ++i) {
-    const std::string name(sheetData[i].empty() ? "" : Trim(sheetData[i][0]));
+  if (sheetData.empty()) return;
+  // A column that the header lacks lies past every row.
+  const auto column = [&](std::string_view title) {
+    const auto found = std::ranges::find(sheetData[0], title);
+    return found == sheetData[0].end() ? std::string::npos : static_cast<std::size_t>(found - sheetData[0].begin());
+  };
+  const std::size_t token = column("Adjust"), analytics = column("Firebase"), revenue = column("Adjust in app revenue");
+  for (const auto& cells : sheetData | std::views::drop(1)) {
+    const std::string name(GetValue(0, cells));
     if (name.empty()) continue;
-    const auto cell = [&](std::string_view column) { return CellOf(sheetData[i], sheetData[0], column); };
     const auto row = std::ranges::find(listData, name, &Param::gameEvent);
     (row != listData.end() ? *row : listData.emplace_back(name)).param = {
-        .adjustEventId = std::string(cell("Adjust")),
-        .isPushEventFirebase = isDefault || cell("Firebase") == "TRUE",
-        .isAdjustRev = cell("Adjust in app revenue") == "TRUE",
+        .adjustEventId = std::string(GetValue(token, cells)),
+        .isPushEventFirebase = isDefault || GetValue(analytics, cells) == "TRUE",
+        .isAdjustRev = GetValue(revenue, cells) == "TRUE",
         .isUnique = name.find("unique") != name.npos};
   }
 }

@@ -59,6 +59,8 @@ class AdjustAnalyticEventConfig {
 
  private:
   static Routine DownloadCsvFromAuthUrl(std::string url, std::optional<Sheet>& result);
+  /// The cell, trimmed; empty when the row is shorter.
+  static std::string_view GetValue(std::size_t index, const std::vector<std::string>& row);
 };
 
 }  // namespace Vorn

@@ -14,6 +14,8 @@ class ISetUpSdkService;
 class IAnalyticEvent {
  public:
   virtual ~IAnalyticEvent() = default;
+  /// Before the table is given; the modules here need nothing then.
+  virtual void Init() {}
   /// The table may be null, and must outlive the module.
   virtual void Init(const AdjustAnalyticEventConfig* table) = 0;
   /// Sends what was held back, if the SDK is ready by now.

@@ -35,7 +35,10 @@ void ServicesController::AddAnalyticModules() {
 }
 
 void ServicesController::InitAnalyticAndSetupAbTest() {
-  for (const auto& module : m_ListAnalytics) module->Init(config->EventTable());
+  for (const auto& module : m_ListAnalytics) {
+    module->Init();
+    module->Init(config->EventTable());
+  }
   config->SetActiveAbByVersion();
   for (const ABTestConfig& test : config->abTestConfigs) {
     if (test.KeyName.empty() && test.ListEventsAB.empty())

@@ -21,6 +21,7 @@ class IReceiptVerifyService;
 class IScoreService;
 class ISetUpSdkService;
 class IUserLocation;
+class ReviewFlow;
 class ServiceData;
 struct ABTestConfig;
 struct AnalyticSaveData;
@@ -151,9 +152,9 @@ class ServicesController : public Controller<ServicesController, Component>,
   static int GetMilestone(int number);
 
   // Support.
-  std::filesystem::path LogFilePath() const { return ThisDevice().dataPath / "log.txt"; }
-  std::filesystem::path PlayerDataFilePath() const { return ThisDevice().dataPath / "playerData.txt"; }
-  std::filesystem::path ServiceDataFilePath() const { return ThisDevice().dataPath / "serviceData.txt"; }
+  std::filesystem::path m_LogFilePath() const { return ThisDevice().dataPath / "log.txt"; }
+  std::filesystem::path m_PlayerDataFilePath() const { return ThisDevice().dataPath / "playerData.txt"; }
+  std::filesystem::path m_ServiceDataFilePath() const { return ThisDevice().dataPath / "serviceData.txt"; }
   void SaveLogToFile();
   void SendMail(const std::string& contentFeedback);
   /// A mail to support, with a fresh log.
@@ -237,7 +238,10 @@ class ServicesController : public Controller<ServicesController, Component>,
   std::vector<std::string> m_InitEvents;
   std::string m_UserIDFA;
   bool m_IsInitAwake = false, m_IsInitializing = true, m_IsNewInstall = true;
-  bool m_IsCMPDontShow = false, m_IsConsentSettled = false, m_IsReviewPrepared = false;
+  bool m_IsCMPDontShow = false, m_IsConsentSettled = false;
+  /// The store's review dialog, and whether it has prepared a review to show.
+  std::shared_ptr<ReviewFlow> m_Review;
+  bool m_PlayReviewInfo = false;
 };
 
 }  // namespace Vorn

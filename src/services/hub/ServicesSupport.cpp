@@ -32,7 +32,7 @@ void ServicesController::SaveLogToFile() {
   Log::Info("playerDataEncrypt:\n{}", player);
   const std::string text = fmt::format("\n\nPlayerData:\n{}\n\nServiceData:\n{}\n\nOS Version:\n{}IDFA:{}\n\nLog:\n{}",
                                        player, service, ThisDevice().operatingSystem, m_UserIDFA, log);
-  if (!WriteFile(LogFilePath(), text)) Log::Warning("Log file is in use");
+  if (!WriteFile(m_LogFilePath(), text)) Log::Warning("Log file is in use");
 }
 
 void ServicesController::SendMail(const std::string& contentFeedback) {
@@ -44,7 +44,7 @@ void ServicesController::SendMail(const std::string& contentFeedback) {
       {.recipient = config->emailSupport,
        .subject = device.appName + (device.platform == RuntimePlatform::Android ? " Android Support" : " IOS Support"),
        .body = body,
-       .attachment = LogFilePath(),
+       .attachment = m_LogFilePath(),
        .chooserTitle = "Support"});
 }
 
@@ -54,16 +54,17 @@ void ServicesController::SendEmail() {
 }
 
 void ServicesController::PrepareReview() {
-  Host().review->Prepare(Guard([this](const std::string& error) {
-    m_IsReviewPrepared = error.empty();
+  m_Review = Host().review;
+  m_Review->Prepare(Guard([this](const std::string& error) {
+    m_PlayReviewInfo = error.empty();
     if (!error.empty()) Log::Error("request review info error:{}", error);
   }));
 }
 
 bool ServicesController::RateUs() {
   Log::Warning("rate us");
-  if (m_IsReviewPrepared) {
-    Host().review->Launch([](const std::string& error) {
+  if (m_PlayReviewInfo) {
+    m_Review->Launch([](const std::string& error) {
       if (!error.empty()) Log::Error("launch review error:{}", error);
     });
   }
@@ -91,9 +92,9 @@ void ServicesController::FeedbackWebhook(const std::string& email, const std::st
   SaveLogToFile();
   const HttpRequest::Multipart form{
       {{"payload_json", ToJson(report)},
-       FileSection("Log file", LogFilePath(), ReadFile(LogFilePath()).value_or("")),
-       FileSection("PlayerData file", PlayerDataFilePath(), Enciphered(GameAccess::PlayerData())),
-       FileSection("ServiceData file", ServiceDataFilePath(), Enciphered(Record()))}};
+       FileSection("Log file", m_LogFilePath(), ReadFile(m_LogFilePath()).value_or("")),
+       FileSection("PlayerData file", m_PlayerDataFilePath(), Enciphered(GameAccess::PlayerData())),
+       FileSection("ServiceData file", m_ServiceDataFilePath(), Enciphered(Record()))}};
   StartRoutine(PostFeedback({.url = config->chatWebhook, .body = form}, contentFeedback));
 }
 

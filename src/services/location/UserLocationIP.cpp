@@ -1,6 +1,5 @@
 #include "services/location/UserLocationIP.h"
 
-#include "core/storage/JsonService.h"
 #include "engine/json/Content.h"
 #include "engine/log/Log.h"
 #include "engine/net/Fetch.h"
@@ -8,11 +7,11 @@
 namespace Vorn {
 
 UserLocationIP::UserLocationIP(Component& host, std::string url)
-    : m_Host(host), m_Url(std::move(url)), m_RegionDB(LoadContent<std::vector<Region>>("regions.json")) {}
+    : m_Host(host), REQUEST_INFO_URL(std::move(url)), m_RegionDB(LoadContent<std::vector<Region>>(COUNTRY_REGION_DB)) {}
 
 Routine UserLocationIP::Request(Callback callback) {
-  const HttpResponse response = co_await Fetch({.url = m_Url});
-  const auto info = response.Ok() ? IJsonService().FromJson<CountryInfoIP>(response.text) : std::nullopt;
+  const HttpResponse response = co_await Fetch({.url = REQUEST_INFO_URL});
+  const auto info = response.Ok() ? m_Jsoner.FromJson<CountryInfoIP>(response.text) : std::nullopt;
   if (response.Ok()) Log::Info("{}", response.text);
   if (info) {
     m_Info = *info;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/storage/JsonService.h"
 #include "engine/json/Archive.h"
 #include "engine/scene/Component.h"
 
@@ -26,7 +27,10 @@ struct CountryInfoIP {
 /// Asks a geolocation service about the device's public address.
 class UserLocationIP : public IUserLocation {
  public:
-  /// `host` runs its requests, and must own it.
+  /// The content file of the regions and their countries.
+  static constexpr const char* COUNTRY_REGION_DB = "regions.json";
+
+  /// `host` runs its requests, and must own it. `url` is the lookup's address.
   UserLocationIP(Component& host, std::string url);
 
   void RequestInfo(Callback callback) override { m_Host.StartRoutine(Request(std::move(callback))); }
@@ -47,7 +51,8 @@ class UserLocationIP : public IUserLocation {
   Routine Request(Callback callback);
 
   Component& m_Host;
-  std::string m_Url;
+  const std::string REQUEST_INFO_URL;
+  IJsonService m_Jsoner;
   std::vector<Region> m_RegionDB;
   CountryInfoIP m_Info;
   bool m_IsHasInfo = false;

@@ -7,8 +7,6 @@
 namespace Vorn {
 namespace {
 constexpr const char* TableFile = "NotificationData.json";
-
-NotificationBehaviour& Module() { return *Ref(ModuleController::Module<NotificationBehaviour>()); }
 }  // namespace
 
 NotificationBehaviour::NotificationBehaviour() {
@@ -26,17 +24,24 @@ void NotificationBehaviour::OnApplicationPause(bool isPaused) {
 }
 
 void NotificationBehaviour::RegisterNotification() {
-  if (!m_Data || !m_IsInit) return;
+  const NotificationData* table = Data();
+  if (!table || !m_IsInit) return;
   const std::string& title = BaseNotification::GameName();
   m_Notification.CancelAllNotification();
   if (const int seconds = m_Notification.cheatCodeShowNotificationTime; seconds != 0)
-    m_Notification.ScheduleNotification(title, m_Data->RandomMessage(), std::chrono::seconds(seconds));
-  for (int id = 0; id < std::ssize(m_Data->listInfo); ++id)
-    m_Notification.ScheduleNotification(title, m_Data->GetMessage(id), m_Data->GetTimeSpan(id));
+    m_Notification.ScheduleNotification(title, table->RandomMessage(), std::chrono::seconds(seconds));
+  for (int id = 0; id < std::ssize(table->listInfo); ++id)
+    m_Notification.ScheduleNotification(title, table->GetMessage(id), table->GetTimeSpan(id));
+}
+
+NotificationBehaviour& NotificationController::NotificationBehaviour() {
+  return *Ref(ModuleController::Module<class NotificationBehaviour>());
 }
 
 void NotificationController::BehaviourStart() {
-  if (PlayerData().level >= LevelNoti) Module().Init();
+  if (PlayerData().level < m_LevelNoti) return;
+  NotificationBehaviour().Init();
+  m_IsInitNoti = true;
 }
 
 void NotificationController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
@@ -44,9 +49,10 @@ void NotificationController::OnEventRaise(std::string_view gameEvent, const Even
 }
 
 void NotificationController::RequestNotification() {
-  if (PlayerData().level <= LevelNoti) return;
-  if (!Module().IsInit()) Module().Init();
-  Module().Notification().RequestAuthorization();
+  if (PlayerData().level < m_LevelNoti + 1) return;
+  if (!m_IsInitNoti) NotificationBehaviour().Init();
+  NotificationBehaviour().Notification().RequestAuthorization();
+  m_IsInitNoti = true;
 }
 
 }  // namespace Vorn

@@ -11,7 +11,8 @@ class NotificationBehaviour : public BaseBehaviour {
   NotificationBehaviour();
 
   BaseNotification& Notification() { return m_Notification; }
-  bool IsInit() const { return m_IsInit; }
+  /// The table of reminders; null when the build has none.
+  const NotificationData* Data() const { return m_Data ? &*m_Data : nullptr; }
   void Init();
   void RegisterNotification();
 
@@ -27,11 +28,16 @@ class NotificationBehaviour : public BaseBehaviour {
 /// Holds reminders, and the request for permission, back until the player has played for a while.
 class NotificationController : public Controller<NotificationController> {
  public:
-  static constexpr int LevelNoti = 8;
+  /// The one under the module root.
+  static class NotificationBehaviour& NotificationBehaviour();
 
   void RequestNotification();
   void BehaviourStart() override;
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
+
+ private:
+  int m_LevelNoti = 8;  ///< the first level with reminders
+  bool m_IsInitNoti = false;
 };
 
 }  // namespace Vorn

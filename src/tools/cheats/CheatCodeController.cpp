@@ -2,6 +2,7 @@
 
 #include "board/GamePlayGroup.h"
 #include "core/events/EventController.h"
+#include "core/player/DataController.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/input/Input.h"
@@ -33,7 +34,7 @@ void AddGameRecordRows(CheatCode& console) {
 }
 
 void StartLevel(int level) {
-  GameAccess::PlayerData().level = std::max(level, 1);
+  GameAccess::Data().SaveAfter([level] { GameAccess::PlayerData().level = std::max(level, 1); });
   EventController::RaiseEvent(NEW_GAME);
 }
 
@@ -67,13 +68,15 @@ void CheatCodeController::AddPlayerRows(CheatCode& console) {
   console.AddCheatCodeButton("Set LEVEL_LOSE", [](CheatCodeParam&) { EventController::RaiseEvent(LEVEL_LOSE); });
   console.AddCheatCodeButton("Toggle NoAds", [](CheatCodeParam& row) {
     ServiceData& record = Services().Record();
-    Services().ActiveNoAds(!record.isNoAds);
-    record.isNoAdsReward = record.isNoAds;
+    // Both before the save, so that the record is never kept with one of them changed.
+    record.isNoAdsReward = !record.isNoAds;
+    Services().ActiveNoAds(record.isNoAdsReward);
     row.buttonText = std::string("NoAds: ") + TrueOrFalse(record.isNoAds);
   });
   for (const auto type : {ResourceType::Gold, ResourceType::Freeze, ResourceType::Hammer}) {
     console.AddCheatCodeButtonWithInput("Set " + EnumName(type), Guard([this, type](CheatCodeParam& row) {
-                                          Wallet().SetResource(type, row.Number(0));
+                                          const int count = row.Number(0);
+                                          Data().SaveAfter([&] { Wallet().SetResource(type, count); });
                                           EventController::RaiseEvent(UPDATE_RESOURCE_UI, {Ref(this), type});
                                         }),
                                         {{std::to_string(Wallet().GetResourceCount(type))}});
@@ -92,14 +95,15 @@ void CheatCodeController::AddLiveEventRows(CheatCode& console) {
           auto* board = Controllers::Get<FakeLeaderboardController>();
           if (!board || !board->leaderDataSave || !board->leaderDataSave->userDataLeaderboard)
             return Log::Error("The leaderboard is not loaded yet");
-          (*board->leaderDataSave->userDataLeaderboard).*field = trophies;
+          Data().SaveAfter([&] { (*board->leaderDataSave->userDataLeaderboard).*field = trophies; });
         },
         {{""}});
   }
   console.AddCheatCodeButtonWithInput("Add Piggy Bank",
                                       [](CheatCodeParam& row) {
                                         PiggyBankController& bank = *PiggyBankController::Instance();
-                                        bank.SetGoldAccumulate(bank.GoldAccumulate() + row.Number(0));
+                                        const int gold = row.Number(0);
+                                        Data().SaveAfter([&] { bank.SetGoldAccumulate(bank.GoldAccumulate() + gold); });
                                       },
                                       {{""}});
   console.AddCheatCodeButtonWithInput(
@@ -107,7 +111,8 @@ void CheatCodeController::AddLiveEventRows(CheatCode& console) {
       [](CheatCodeParam& row) {
         MasterPassDataController& pass = MasterPassController::Instance()->DataController();
         // No more than the record's counts can hold.
-        pass.AddKey(row.Number(0, std::numeric_limits<int>::max() - pass.Data().totalKey));
+        const int keys = row.Number(0, std::numeric_limits<int>::max() - pass.Data().totalKey);
+        Data().SaveAfter([&] { pass.AddKey(keys); });
       },
       {{""}});
 }

@@ -55,8 +55,14 @@ bool CheatCode::IsInActiveCorner(Vec2 pixel) const {
   return (rows & columns & positionActivate) != 0;
 }
 
+bool CheatCode::IsOnControl(Vec2 pixel) const {
+  return std::ranges::any_of(GetNode().GetAllInChildren<ImmediateGui>(),
+                             [&](const ImmediateGui* gui) { return gui->HasItemAt(pixel); });
+}
+
 void CheatCode::OnRelease(Vec2 pixel) {
-  m_TestIndex = IsInActiveCorner(pixel) ? m_TestIndex + 1 : 0;
+  // A tap on the console's own buttons and fields is theirs, wherever they lie.
+  m_TestIndex = IsInActiveCorner(pixel) && !IsOnControl(pixel) ? m_TestIndex + 1 : 0;
   const bool isTrusted = access.HasTypedCode() || ThisDevice().isEditor;
   if (m_TestIndex == TapsToOpen || (m_TestIndex == TapsToReopen && isTrusted)) {
     m_TestIndex = 0;

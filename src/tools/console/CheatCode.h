@@ -46,6 +46,7 @@ class CheatCode : public Component, public CheatCodeRows {
 
  private:
   bool IsInActiveCorner(Vec2 pixel) const;
+  bool IsOnControl(Vec2 pixel) const;
   void OnRelease(Vec2 pixel);
 
   void LayOut(ImmediateGui& gui);

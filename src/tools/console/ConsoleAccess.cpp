@@ -23,22 +23,23 @@ bool IsListed(const std::vector<std::string>& list) {
 }  // namespace
 
 ConsoleAccess::ConsoleAccess(Action onAdmitted)
-    : m_OnAdmitted(std::move(onAdmitted)), m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {
-  GetIDFAList();
-}
+    : m_OnAdmitted(std::move(onAdmitted)), m_SheetUrl(LoadContent<ConsoleConfig>("console.json").allowListSheet) {}
 
 void ConsoleAccess::GetIDFAList() {
+  if (ThisDevice().isEditor) return;
   constexpr const char* File = "PrebuildData.json";
   std::error_code isMissing;
   const auto size = std::filesystem::file_size(ThisDevice().resourcesPath / File, isMissing);
   m_IDFAList = isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
+  m_IsFinishedGetIDFA = true;
 }
 
 bool ConsoleAccess::Admits() {
+  if (!std::exchange(m_IsGetIDFAListFirstTime, true)) GetIDFAList();
   ServicesController& services = GameAccess::Services();
   if (!services.IsHaveIDFA()) services.RequestUserIdfa();
   if (m_HaveInputPassword || ThisDevice().isEditor) return true;
-  if (services.IsHaveIDFA() && !std::exchange(m_IsCheckCheatIDFA, true)) {
+  if (services.IsHaveIDFA() && m_IsFinishedGetIDFA && !std::exchange(m_IsCheckCheatIDFA, true)) {
     m_IsCheatIDFA = IsListed(m_IDFAList);
     if (m_IsCheatIDFA) return true;
     IdfaOnlineForCheatCode::CheckContainInOnlineIDFA(m_SheetUrl, services.UserIDFA(), Guard([this](bool isListed) {

@@ -24,12 +24,13 @@ class ConsoleAccess : public Object {
   Routine GetIDFAListCoroutine(std::string sheetUrl);
 
  private:
-  /// The allow-list that ships with the program.
+  /// The allow-list that ships with the program, read at the first opening.
   void GetIDFAList();
 
   Action m_OnAdmitted;
   std::vector<std::string> m_IDFAList;
   std::string m_SheetUrl;
+  bool m_IsFinishedGetIDFA = false, m_IsGetIDFAListFirstTime = false;
   bool m_IsCheckCheatIDFA = false, m_IsCheatIDFA = false, m_HaveInputPassword = false;
 };
 

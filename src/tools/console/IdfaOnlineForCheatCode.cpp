@@ -19,18 +19,18 @@ void SaveCachedListIdfa() {
   GameAccess::Services().DataNormal().SetObject(LOCAL_IDFA_KEY, RunStatic<State>().cachedListIdfa.value());
 }
 
-Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::string idfa, std::function<void(bool)> onComplete) {
-  const HttpResponse response = co_await Fetch({.url = sheetUrl});
-  RunStatic<State>().isFetchOnlineSheet = true;
-  if (!response.Ok()) co_return Log::Error("Fail to get Google Sheet IDFA: {}", response.error);
-  const List list = GetAllIdfaFromCsv(response.text);
-  if (list.empty()) co_return;
-  RunStatic<State>().cachedListIdfa = list;
-  SaveCachedListIdfa();
-  onComplete(std::ranges::count(list, idfa) > 0);
-}
-
 bool IsWordCharacter(unsigned char c) { return std::isalnum(c) || c == '_'; }
+
+// The identifiers themselves never go to the log, which players mail to support.
+void TakeDownloadedList(std::string_view text, const std::string& idfa, const std::function<void(bool)>& onComplete) {
+  RunStatic<State>().isFetchOnlineSheet = true;
+  List list = GetAllIdfaFromCsv(text);
+  if (list.empty()) return;
+  const bool isListed = std::ranges::count(list, idfa) > 0;
+  RunStatic<State>().cachedListIdfa = std::move(list);
+  SaveCachedListIdfa();
+  onComplete(isListed);
+}
 }  // namespace
 
 void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& idfa,
@@ -40,9 +40,16 @@ void CheckContainInOnlineIDFA(const std::string& sheetUrl, const std::string& id
   if (cached && std::ranges::count(*cached, idfa) > 0)
     onComplete(true);
   else if (!RunStatic<State>().isFetchOnlineSheet)
-    GameAccess::Services().StartRoutine(IEDownloadOnlineIDFA(sheetUrl, idfa, onComplete));
+    GameAccess::Services().StartRoutine(IEDownloadOnlineIDFA(
+        sheetUrl, [idfa, onComplete](const std::string& text) { TakeDownloadedList(text, idfa, onComplete); }));
   else if (cached)
     onComplete(false);
+}
+
+Routine IEDownloadOnlineIDFA(std::string sheetUrl, std::function<void(const std::string&)> onComplete) {
+  const HttpResponse response = co_await Fetch({.url = sheetUrl});
+  if (!response.Ok()) Log::Error("Fail to get Google Sheet IDFA: {}", response.error);
+  onComplete(response.Ok() ? response.text : "");
 }
 
 // By hand, in one pass: std::regex recurses for each character, and a long word would overflow the stack.

@@ -11,7 +11,7 @@
 
 namespace Vorn {
 namespace {
-constexpr float BlockScale = 0.9f, DragHeight = 0.25f, RestHeight = 0.1f;
+constexpr float BlockScale = 0.9f, DragHeight = 0.25f, RestHeight = 0.1f, ReachDown = 10;
 /// Along the line of sight, so that a dragged block is drawn over the shelf without seeming to move.
 constexpr float TowardsViewer = 6;
 
@@ -45,7 +45,8 @@ void EditorGridObjectDragger::Follow(Vec2 pixel) {
   Node& block = blockObject;
   block.position = PointAt(pixel, 0) + m_MouseOffset;
   const BoxCollider* below = BoxCollider::Cast(
-      {block.position, {0, -1, 0}}, [&](const BoxCollider& collider) { return !collider.GetNode().IsWithin(block); });
+      {block.position, {0, -1, 0}}, [&](const BoxCollider& collider) { return !collider.GetNode().IsWithin(block); },
+      ReachDown);
   if (!below) return;
   Editor().ClearMapping();
   GridElement* cell = below->GetNode().Get<GridElement>();

@@ -55,7 +55,7 @@ std::vector<Target> Targets() {
     const auto* gui = canvas->GetNode().Get<ImmediateGui>();
     if (!gui) continue;
     targets.clear();  // it covers the screen
-    for (const auto& [caption, pixel] : gui->Items()) targets.push_back({caption, caption, pixel});
+    for (const auto& item : gui->Items()) targets.push_back({item.caption, item.caption, item.pixel});
   }
   return targets;
 }
