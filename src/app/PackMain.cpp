@@ -17,9 +17,8 @@ int main(int argc, char** argv) try {
 
   LevelConfig list;
   list.listLevelData = LoadLevelFolder(content / "levels", config.gameplayConfig.blockMaterials.size());
-  if (list.listLevelData.size() < GameConfig::FirstLoopedLevel)
-    throw std::runtime_error(fmt::format("{}: at least {} levels are needed, as play loops back to that one",
-                                         (content / "levels").string(), GameConfig::FirstLoopedLevel));
+  if (const auto problem = GameConfig::LevelListProblem(list.listLevelData.size()))
+    throw std::runtime_error(fmt::format("{}: {}", (content / "levels").string(), *problem));
   if (!WriteFile(argv[2], Encrypted::EncryptedAsset::Pack({{GameConfig::LevelAsset, ToJson(list)}})))
     throw std::runtime_error(fmt::format("Cannot write {}", argv[2]));
 } catch (const std::exception& error) {

@@ -37,14 +37,20 @@ void InGamePlayGroup::Awake() {
 }
 
 void InGamePlayGroup::CreateLevel() {
-  m_LevelColorDictionary.clear();
   moveCount = timeContinue = 0;
-  ShuffleListMaterials();
   gameState = GameState::Playing;
-  m_CurrentLevel = gridManager->CreateLevel(PlayerData().level);
+  const int level = PlayerData().level;
+  m_CurrentLevel = Config().GetLevelData(level);
+  CreateBoard(m_CurrentLevel, Config().GetLevelLoop(level));
   SetupCamara();
   m_Scenery->Decorate(*gridManager, *mainCamera);
   CheckUnlock();
+}
+
+void InGamePlayGroup::CreateBoard(const LevelData& record, int listIndex) {
+  m_LevelColorDictionary.clear();
+  ShuffleListMaterials();
+  gridManager->CreateLevel(record, listIndex);
 }
 
 Node& InGamePlayGroup::CreateParentObject(std::string name) { return gridManager->GetNode().AddChild(std::move(name)); }

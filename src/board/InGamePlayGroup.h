@@ -26,6 +26,8 @@ class InGamePlayGroup : public GameBehaviour, public IGroup {
 
   /// Builds the player's level in place of the one before.
   void CreateLevel();
+  /// Gives the level its colours and builds its board, with no more: the record may be outside the level list.
+  void CreateBoard(const LevelData& record, int listIndex);
   const LevelSO& CurrentLevel() const { return m_CurrentLevel; }
   Node& CreateParentObject(std::string name);
 

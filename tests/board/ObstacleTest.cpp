@@ -1,6 +1,9 @@
 #include "board/BoardTest.h"
 #include "board/obstacles/BarrierObject.h"
 #include "board/obstacles/BoomComponent.h"
+#include "board/obstacles/KeyLock.h"
+#include "core/config/GameConfig.h"
+#include "core/util/ObjectPool.h"
 
 namespace Vorn {
 namespace {
@@ -98,6 +101,33 @@ TEST_F(ObstacleTest, AHammerTakesIceThenTheBombThenTheKeyAndThenFillsTheTray) {
   ExpectWonOnce();
 }
 
+TEST_F(ObstacleTest, TheFlashesOfABlowAndOfAnUnlockAreBroughtTowardsTheViewer) {
+  const KeyLockInfo key{true, 1, Green};
+  AddBlock({1, 1}, {Red}, {.keyLockInfo = key});
+  AddDoor({0, 0}, {{Red, 4}}).keyLockInfo = key;
+  AddSpareBlock();
+  Play();
+  const Node& lock = Board().Doors()[0]->GetNode().GetInChildren<LockObj>()->GetNode();
+  const auto flashNear = [](Vec3 expected) {
+    return [expected] {
+      const auto flashes = ObjectPool::GetSpawned(Config().gameplayConfig.lightEffPrefab);
+      return std::ranges::any_of(
+          flashes, [&](const Node* flash) { return glm::distance(flash->position.Get(), expected) < 1e-3f; });
+    };
+  };
+
+  const Vec3 hit = BlockAt({1, 1}).visual->ReferencePoint();
+  Smash({1, 1}, 0);
+  WaitUntil(flashNear(hit - Vec3(0, 0, 1.25f)), 1);
+  const Node& blow = *ObjectPool::GetSpawned(Config().gameplayConfig.lightEffPrefab).front();
+  EXPECT_NEAR(glm::degrees(glm::pitch(blow.rotation.Get())), 65, 0.01);
+
+  WaitUntil(flashNear(lock.ToWorld({0, 0.3f, 0}) - Vec3(0, 0, 0.75f)), 2);
+  const Node& unlock = *ObjectPool::GetSpawned(Config().gameplayConfig.lightEffPrefab).back();
+  EXPECT_NEAR(glm::degrees(glm::pitch(unlock.rotation.Get())), 70, 0.01);
+  EXPECT_NEAR(unlock.scale.x, 0.3f * lock.WorldScale().x, 1e-4);
+}
+
 TEST_F(ObstacleTest, AHammeredLayerBoxKeepsAnInnerTrayThatIsNotFull) {
   AddBlock({1, 1}, {Red, Blue}, {.isLayerBox = true, .timeExplode = 60});
   AddDoor({0, 0}, {{Blue, 4}, {Red, 4}});
@@ -179,6 +209,19 @@ TEST_F(ObstacleTest, ABombCountsOnlyWhileTheTimerRunsAndNoIceCoversIt) {
   EXPECT_NEAR(Hud().TimeRemain(), time - 2, 0.1);
   Drag({{1, 2}, {0, 2}});
   ExpectWonOnce();
+}
+
+TEST_F(ObstacleTest, ABombStopsWhenItsTrayIsGivenItsLastCup) {
+  // Twenty cups take longer to land than the bomb has left.
+  AddBlock({0, 1}, {Red}, {.timeExplode = 1}, ShapeTypes::Cross);
+  AddDoor({0, 2}, {{Red, 20}});
+  AddSpareBlock();
+  Play();
+  Drag({{0, 1}, {0, 2}});
+  Wait(3);
+  EXPECT_FALSE(IsShowing("PopupTimeUp"));
+  EXPECT_TRUE(Hud().IsPlaying());
+  EXPECT_EQ(Board().Blocks().size(), 1);
 }
 
 }  // namespace

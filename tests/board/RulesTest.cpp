@@ -55,7 +55,7 @@ TEST(BoardRules, TheCameraGrowsWithTheBoardAndLaterLapsGetLessTime) {
   for (const auto& [columns, size] : {std::pair{3, 8.5f}, {7, 10.5f}, {8, 12.f}, {12, 12.5f}})
     EXPECT_EQ(InGamePlayGroup::CameraSizeFor(7, columns), size);
   for (const auto& [number, seconds] : {std::pair{120, 100}, {121, 90}, {190, 90}, {191, 80}})
-    EXPECT_EQ(GetTimeLoop(100, number, 120), seconds);
+    EXPECT_EQ(LevelSeconds(100, number, 120), seconds);
 }
 
 TEST(BoardRules, ALevelThatCannotBePlayedIsRefusedWithItsCause) {

@@ -148,6 +148,7 @@ TEST_F(StartUp, TheWalletKeepsWithinItsLimitsAndTheLevelListLoops) {
 TEST_F(StartUp, ABadPackageOrContentFileEndsTheRunAndLeavesTheSave) {
   Boot();
   std::string package = *ReadFile(ThisDevice().streamingAssetsPath / Encrypted::EncryptedAsset::Path);
+  auto assets = Encrypted::EncryptedAsset::Unpack(package);
   Quit();
   const auto save = ReadFile(options.data / "preferences.db");
   const auto expectRefusal = [&](const char* message) {
@@ -172,6 +173,17 @@ TEST_F(StartUp, ABadPackageOrContentFileEndsTheRunAndLeavesTheSave) {
                           Encrypted::FileEncryption::Encrypt(checked, Encrypted::EncryptedAsset::GetKey())));
     expectRefusal("encrypted.encr is damaged");
     EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(cause)));
+  }
+  // Level lists too short for play to loop back to level 51 past their end.
+  auto levels = FromJson<LevelConfig>(assets.at(GameConfig::LevelAsset));
+  for (const std::size_t count : {50, 3}) {
+    SCOPED_TRACE(count);
+    levels.listLevelData.resize(count);
+    assets[GameConfig::LevelAsset] = ToJson(levels);
+    ASSERT_TRUE(WriteFile(streaming.path / Encrypted::EncryptedAsset::Path, Encrypted::EncryptedAsset::Pack(assets)));
+    expectRefusal("encrypted.encr is damaged");
+    EXPECT_THAT([&] { Boot(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("has {} levels", count))));
   }
 
   options.configure = nullptr;

@@ -12,10 +12,10 @@ struct StillPicture : ShopTest {
     Wait(seconds);
     return TakePresentedFrames();
   }
-  void StartStillLevel() {
+  void StartStillLevel(const LevelSO& level = LevelPlay::SimpleLevel(120)) {
     BootAt(9);
     TakePresentedFrames();
-    LevelPlay::UseEverywhere(LevelPlay::SimpleLevel(120));
+    LevelPlay::UseEverywhere(level);
     TapAndWait("m_BtnPlay");
     LevelPlay::WaitForBoard(*this);
     // The sandbox's banner comes in its own time, and settles.
@@ -48,6 +48,17 @@ TEST_F(StillPicture, ALevelAtRestShowsOnlyItsClockAndEveryChangeAtOnce) {
   EXPECT_TRUE(Sandbox::IsAdShowing());
   EXPECT_GT(PresentedIn(1), 0) << "the sandbox's ad";
   Sandbox::SitThroughAd(*this);
+}
+
+TEST_F(StillPicture, ABombRestsUntilItCounts) {
+  LevelSO level = LevelPlay::SimpleLevel(120);
+  level.blocks.front().special.timeExplode = 60;
+  StartStillLevel(level);
+  EXPECT_EQ(PresentedIn(10), 0) << "before the first drop";
+
+  LevelPlay::Drag(*this, {{2, 1}, {2, 0}});
+  Wait(2);
+  EXPECT_GT(PresentedIn(1), 50) << "its fuse burns";
 }
 
 TEST_F(StillPicture, TheConsoleShowsEachChangeAtOnceAndRestsBetween) {

@@ -85,7 +85,7 @@ void BlockVisual::SetIce(int count, bool playAnimation) {
   SetActive(m_IceNumber, isShown);
   m_IceNumber->text = std::to_string(count);
   if (playAnimation) BoardLook::ChipIce(*m_IceNumber);
-  SetActive(boomObject, count <= 0);
+  if (boomObject) count <= 0 ? boomObject->Active() : boomObject->Deactivate();
 }
 
 void BlockVisual::SetHighlight(bool isOn) {

@@ -36,7 +36,8 @@ class DoorObject : public GameBehaviour {
   const Door& DoorData() const { return m_DoorData; }
   DoorState State() const { return m_State; }
   int IceCount() const { return m_IceCount; }
-  bool CanPour() const { return m_State == DoorState::Open && m_IceCount <= 0; }
+  bool IsFreeze() const { return m_IceCount > 0; }
+  bool CanPour() const { return m_State == DoorState::Open && !IsFreeze(); }
   /// Still locked, by a lock that the key which the block shows fits.
   bool IsOpenedBy(const BlockObject& block) const;
   const std::vector<Ref<LineObject>>& LineObjects() const { return m_LineObjects; }
@@ -52,8 +53,6 @@ class DoorObject : public GameBehaviour {
   /// Whatever the cups are told next waits that long.
   void HoldQueue(float seconds);
   void RemoveModelHolder();
-  /// Does nothing: the whole queue is laid out at the start.
-  void FillLineObject(int /*index*/) {}
 
  private:
   void CreateLine(const std::vector<PairDirections>& runs, std::size_t cupCount);

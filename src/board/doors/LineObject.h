@@ -18,6 +18,8 @@ class LineObject : public GameBehaviour {
   virtual void SetDirection(Direction direction, bool isChangeDir) = 0;
   /// Where its cups stand in the world, in queue order.
   std::vector<Vec3> GetListPos() const;
+  /// Does nothing: a door lays out its whole queue at the start.
+  void FillLineObject(int /*index*/) {}
 
  protected:
   /// On the unturned piece, from 0 where the conveyor enters to 1 where it leaves.

@@ -15,6 +15,9 @@ class GridManager : public GameBehaviour {
   /// Pointer rays are cast onto the horizontal plane at this height.
   static constexpr float ReferencePlane = 0;
 
+  /// A cell is one world unit square.
+  static inline const Vec2 tileSize{1, 1};
+
   int rows = 0, columns = 0;
   Vec3 gridStartPosition{};  ///< of cell (0, 0)
   std::vector<Ref<MeshRenderer>> grounds;
@@ -23,6 +26,8 @@ class GridManager : public GameBehaviour {
   void Awake() override;
   /// Replaces the board, and ends whatever was under way on the old one.
   const LevelSO& CreateLevel(int level);
+  /// The same for a record that may be outside the level list, as if it stood at that index.
+  void CreateLevel(const LevelData& record, int listIndex);
 
   /// Those still in play, in record order; barriers are not among them.
   const BlockList& Blocks() const { return m_BlockObjects; }
@@ -45,8 +50,12 @@ class GridManager : public GameBehaviour {
   Tiles GetGridTilesSurrounding(const GridTile& tile) const;
 
   /// Between the world and (row, column), fractions allowed.
-  Vec3 CalculatePosition(Vec2 cell) const { return gridStartPosition + Vec3(cell.y, 0, -cell.x); }
-  Vec2 ToGrid(Vec3 world) const { return {gridStartPosition.z - world.z, world.x - gridStartPosition.x}; }
+  Vec3 CalculatePosition(Vec2 cell) const {
+    return gridStartPosition + Vec3(cell.y * tileSize.y, 0, -cell.x * tileSize.x);
+  }
+  Vec2 ToGrid(Vec3 world) const {
+    return Vec2(gridStartPosition.z - world.z, world.x - gridStartPosition.x) / tileSize;
+  }
   Cell ClampedCell(Vec3 world) const;
   Vec3 GetMinPosition() const { return CalculatePosition(Vec2(-0.5f)); }
   Vec3 GetMaxPosition() const { return CalculatePosition(Vec2(rows, columns) - 0.5f); }
@@ -81,14 +90,15 @@ class GridManager : public GameBehaviour {
   Routine CheckWin();
 
   Routine SwingHammer(Ref<BlockObject> block);
-  /// False when the blow finds nothing to break.
-  bool Break(BlockObject& block);
+  /// Does nothing to a full block.
+  void Break(BlockObject& block);
   void BreakNormalBlock(BlockObject& block);
 
   std::vector<Ref<GridTile>> m_Grid;  ///< row by row
   BlockList m_BlockObjects;
   std::vector<Ref<DoorObject>> m_Doors;
   std::vector<int> m_ListSplitRow;
+  std::vector<Ref<Node>> m_Borders;  ///< of the current build
   Ref<Node> m_TilesGridParent, m_BlocksParent, m_DoorsParent;
   int m_RunningPours = 0, m_SwingingHammers = 0;
   bool m_IsCleared = false, m_HasEnded = false;

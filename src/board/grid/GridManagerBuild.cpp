@@ -10,16 +10,20 @@ std::string NameAt(std::string_view kind, Cell cell) { return fmt::format("{}_{}
 }  // namespace
 
 const LevelSO& GridManager::CreateLevel(int level) {
+  const LevelSO& record = Config().GetLevelData(level);
+  CreateLevel(record, Config().GetLevelLoop(level));
+  return record;
+}
+
+void GridManager::CreateLevel(const LevelData& record, int listIndex) {
   ClearLevel();
   for (MeshRenderer* ground : grounds) ground->material = Config().gameplayConfig.GetGroundMaterial();
-  RealLevelData = Config().GetLevelLoop(level);
-  const LevelSO& record = Config().GetLevelData(level);
+  RealLevelData = listIndex;
   CreateTiles(record.grid);
   CreateBlocks(record.blocks);
   CreateBarriers(record.blocks);
   CreateDoors(record.doors);
   CreateBorders();
-  return record;
 }
 
 void GridManager::ClearLevel() {
@@ -90,11 +94,13 @@ void GridManager::CreateDoors(const std::vector<Door>& records) {
 }
 
 void GridManager::CreateBorders() {
+  for (Node* border : std::exchange(m_Borders, {}))
+    if (border) border->Destroy();
   for (GridTile* tile : m_Grid) {
     if (!tile) continue;
     std::vector sides{Direction::Down, Direction::Up, Direction::Right, Direction::Left};
     std::erase_if(sides, [&](Direction side) { return GetGridTileNeighbor(*tile, side) != nullptr; });
-    if (!sides.empty()) tile->CreateBorder(sides);
+    if (!sides.empty()) m_Borders.emplace_back(&tile->CreateBorder(sides));
   }
 }
 

@@ -9,6 +9,10 @@
 #include "core/config/GameConst.h"
 
 namespace Vorn {
+namespace {
+/// The flash of the blow, brought towards the viewer from the point hit.
+constexpr float LightTowardsViewer = 1.25f, LightPitch = 65;
+}  // namespace
 
 void GridManager::OnUseHammerHelper(BlockObject& block) {
   if (block.IsLayerBlock())
@@ -26,16 +30,16 @@ Routine GridManager::SwingHammer(Ref<BlockObject> block) {
   ++m_SwingingHammers;
   co_await Seconds(Hammer::SwingSeconds);
   --m_SwingingHammers;
-  if (!block || !Break(*block)) co_return;
-  PlayLightEffect(block->visual->ReferencePoint(), 1);
+  // A pour may have filled it during the swing, and then it is flying off.
+  if (!block || block->IsFull()) co_return;
+  PlayLightEffect(block->visual->ReferencePoint() - Vec3(0, 0, LightTowardsViewer), 1, LightPitch);
+  Break(*block);
   InGame()->OnHammerComplete();
 }
 
-bool GridManager::Break(BlockObject& block) {
-  // A pour may have filled it during the swing, and then it is flying off.
-  if (block.IsFull()) return false;
+void GridManager::Break(BlockObject& block) {
+  if (block.IsFull()) return;
   if (!block.OnBreakSpecial()) BreakNormalBlock(block);
-  return true;
 }
 
 void GridManager::BreakNormalBlock(BlockObject& block) {

@@ -79,6 +79,8 @@ Routine GridManager::OnBlockArchiveDoor(Ref<BlockObject> target, Ref<DoorObject>
 }
 
 void GridManager::OnResolveBlock(BlockObject& block) {
+  // Done for the board, so done for its bomb, though its last cups are still on their way.
+  block.visual->StopBoomExplode();
   block.LeaveLayerBox();
   std::erase(m_BlockObjects, &block);
   NotifyBlock(EventList::InGame::ResolveAllBlock, block);

@@ -27,10 +27,10 @@ void BuildLightEffect(Node& root) {
   AddRig(root, "Rig", {}, {bones, {{"animation", flash}}});
 }
 
-void PlayLightEffect(Vec3 position, float scale) {
+void PlayLightEffect(Vec3 position, float scale, float pitch) {
   const Template& prefab = GameAccess::Config().gameplayConfig.lightEffPrefab;
   ObjectPool::CreatePool(prefab);
-  Node& effect = ObjectPool::Spawn(prefab, nullptr, position);
+  Node& effect = ObjectPool::Spawn(prefab, nullptr, position, Euler(pitch, 0, 0));
   effect.scale = Vec3(scale);
   effect.GetInChildren<Rig>()->Play("animation", false, [&effect] { ObjectPool::Recycle(effect); });
 }

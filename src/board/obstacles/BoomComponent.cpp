@@ -12,14 +12,14 @@ namespace Vorn {
 namespace {
 constexpr Color Iron = Hex(0x1B1D3A);
 
-void PaintBomb(Painter& painter, const Rect& rect) {
+/// `flicker` from -1 to 1 sizes the fuse's spark.
+void PaintBomb(Painter& painter, const Rect& rect, float flicker) {
   const auto scope = painter.Fit(rect);
   painter.Stroke({{26, 32}, {40, 50}, {54, 52}}, 7, kit::Cream.lip);
   painter.Line({20, 24}, {31, 38}, 24, Iron);
   painter.Disc({}, 50, White);
   painter.Disc({}, 46, {Hex(0x4A4F80), Iron});
-  const float flicker = 22 + 6 * std::sin(static_cast<float>(Time::Now()) * 20);
-  kit::Sparkle(kit::Orange.top)(painter, Rect::Around({56, 53}, Vec2(2 * flicker)));
+  kit::Sparkle(kit::Orange.top)(painter, Rect::Around({56, 53}, Vec2(2 * (22 + 6 * flicker))));
 }
 }  // namespace
 
@@ -27,10 +27,12 @@ void BoomComponent::Build() {
   GetNode().Add<WorldCanvas>();
   m_SpriteWarning = &AddImage(*this, "spriteWarning", At({}, Vec2(124)), Solid(kit::Red.bottom, Painter::Round));
   HideWarning();
-  m_Body = &AddImage(*this, "Body", At({}, Vec2(88)), PaintBomb).GetNode();
+  m_Body = &AddImage(*this, "Body", At({}, Vec2(88)), [this](Painter& painter, const Rect& rect) {
+              PaintBomb(painter, rect, m_FuseFlicker);
+            }).GetNode();
   m_RadialTimer = &AddImage(*m_Body, "radialTimer", Stretch(9), {});
   m_RadialTimer->fillMethod = FillMethod::Radial;
-  m_RadialTimer->color = kit::Green.top;
+  m_RadialTimer->color = spriteGreen;
   AddImage(*m_Body, "Dial", Stretch(15), Solid(Iron, Painter::Round));
   m_TimerLabel = &kit::AddText(*m_Body, "timerLabel", Stretch(17), "", {40});
 
@@ -54,7 +56,18 @@ void BoomComponent::StartCountDown(bool reset) {
   if (reset) m_TimerCount = 0;
   ResumeCountDown();
   HideWarning();
+  m_RadialTimer->color = spriteGreen;
   Show();
+}
+
+void BoomComponent::Active() {
+  ResumeCountDown();
+  SetActive(true);
+}
+
+void BoomComponent::Deactivate() {
+  PauseCountDown();
+  SetActive(false);
 }
 
 void BoomComponent::ShowWarning() {
@@ -72,6 +85,8 @@ void BoomComponent::HideWarning() {
 void BoomComponent::Update() {
   if (!m_IsActiveCountdown || !m_IsTimerRunning) return;
   m_TimerCount += Time::Delta();
+  // Only a counting bomb's fuse burns: a still one is painted once, and lets the level rest.
+  m_FuseFlicker = std::sin(static_cast<float>(Time::Now()) * 20);
   Show();
   if (m_TimerCount > m_Timer) OnTimeExpired();
 }

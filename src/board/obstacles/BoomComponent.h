@@ -2,6 +2,7 @@
 #include "core/base/GameBehaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "kit/Palette.h"
 
 namespace Vorn {
 
@@ -16,7 +17,14 @@ class BoomComponent : public GameBehaviour {
   void SetTimer(float seconds);
   float SecondsLeft() const { return m_Timer - m_TimerCount; }
 
+  /// The dial while it counts: a radial fill needs only its colour.
+  Color spriteGreen = kit::Green.top;
+
   void StartCountDown(bool reset);
+  /// Counts, and shows.
+  void Active();
+  /// Stops, and hides.
+  void Deactivate();
   void ResumeCountDown() { m_IsActiveCountdown = true; }
   void PauseCountDown() { m_IsActiveCountdown = false; }
   void StopTimer() { PauseCountDown(); }
@@ -34,6 +42,7 @@ class BoomComponent : public GameBehaviour {
   Node* m_Body = nullptr;
   Image *m_RadialTimer = nullptr, *m_SpriteWarning = nullptr;
   Label* m_TimerLabel = nullptr;
+  Drawn<float> m_FuseFlicker = 0;
   float m_Timer = 0, m_TimerCount = 0;
   bool m_IsActiveCountdown = false, m_IsTimerRunning = false;
 };

@@ -62,7 +62,8 @@ void LockObj::Build() {
 
 void LockObj::Unlock() {
   m_Animator->Play("Unlock");
-  PlayLightEffect(GetNode().WorldPosition() + Vec3(0, 0.3f, 0), 0.5f);
+  // Just above the lock, and brought towards the viewer.
+  PlayLightEffect(GetNode().ToWorld({0, 0.3f, 0}) - Vec3(0, 0, 0.75f), 0.3f * GetNode().WorldScale().x, 70);
 }
 
 }  // namespace Vorn

@@ -52,8 +52,7 @@ void ScreenInGame::Awake() {
   UpdateLevelText(PlayerData().level);
 
   EventController::AddObserver(EventList::InGame::OnDropBlock, *this, [this] { OnPlayerDropBlock(); });
-  EventController::AddObserver(EventList::InGame::UserHelperHammer, *this,
-                               [this] { ShowHammerPanel(!m_PanelHammer->IsActiveSelf()); });
+  EventController::AddObserver(EventList::InGame::UserHelperHammer, *this, [this] { OnClickHammerButton(); });
   EventController::AddObserver(EventList::InGame::OnBoomExplode, *this, [this] { OnBombExplode(); });
   EventController::AddObserver(EventList::GamePlay::LEVEL_CONTINUE, *this, [this] { OnContinue(); });
   EventController::AddObserver(EventList::GamePlay::LEVEL_WIN, *this, [this] { OnLevelWin(); });
@@ -65,8 +64,7 @@ void ScreenInGame::StartNewLevel(int level) {
   SetPlaying(false);
   m_TimeUpType = TimeUpType::None;
   m_LoseCount = 0;
-  const int time = GetTimeLoop(Config().GetLevelData(level).time, level,
-                               static_cast<int>(Config().LevelConfig().listLevelData.size()));
+  const int time = GetTimeLoop(Config().GetLevelData(level), level);
   SetTimer(time - UserSegmentController::Instance()->TimeGameIncreaseBySegment(time));
   UpdateLevelText(level);
   SetGameStarted(false);
@@ -74,6 +72,12 @@ void ScreenInGame::StartNewLevel(int level) {
   ShowHammerPanel(false);
   for (ButtonHelper* helper : m_PanelHelpers->GetAllInChildren<ButtonHelper>()) helper->SetUI();
 }
+
+int ScreenInGame::GetTimeLoop(const LevelSO& levelData, int level) {
+  return LevelSeconds(levelData.time, level, static_cast<int>(Config().LevelConfig().listLevelData.size()));
+}
+
+void ScreenInGame::OnClickHammerButton() { ShowHammerPanel(!m_PanelHammer->IsActiveSelf()); }
 
 void ScreenInGame::Update() {
   FollowBanner(!UI().hasPopupShowed);

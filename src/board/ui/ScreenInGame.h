@@ -20,6 +20,8 @@ class ScreenInGame : public ScreenUI {
   void Update() override;
 
   void StartNewLevel(int level);
+  /// The level's whole seconds, less on each lap beyond the end of the list.
+  static int GetTimeLoop(const LevelSO& levelData, int level);
   void SetTimer(float time);
   void SetFreeze(bool isFreeze);
   /// True when this call stopped the countdown; only then should the caller resume it.
@@ -42,6 +44,8 @@ class ScreenInGame : public ScreenUI {
   int LoseCount() const { return m_LoseCount; }
 
   void ShowHammerPanel(bool isShown);
+  /// The hammer button: aims the hammer, or stops aiming it.
+  void OnClickHammerButton();
   /// Pays for a hammer whose blow has landed.
   void OnUseHammerComplete();
   void ShowTutorial(std::string text);

@@ -13,9 +13,17 @@ LevelConfig& GameConfig::LevelConfig() {
       throw std::runtime_error(
           Encrypted::EncryptedAssetModule::Unusable(fmt::format("damaged: it has no {}", LevelAsset)));
     if (!levels) throw std::logic_error("The level list is not loaded");
+    if (const auto problem = LevelListProblem(levels->listLevelData.size()))
+      throw std::runtime_error(Encrypted::EncryptedAssetModule::Unusable("damaged: " + *problem));
     m_LevelConfig = std::make_shared<Vorn::LevelConfig>(std::move(*levels));
   }
   return *m_LevelConfig;
+}
+
+std::optional<std::string> GameConfig::LevelListProblem(std::size_t count) {
+  if (count >= FirstLoopedLevel) return std::nullopt;
+  return fmt::format("its level list has {} levels, and needs at least {}, as play loops back to level {}", count,
+                     FirstLoopedLevel, FirstLoopedLevel);
 }
 
 int GameConfig::GetLevelLoop(int level) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/config/GameplayConfig.h"
 #include "core/config/HybridConfig.h"
@@ -21,6 +23,8 @@ class GameConfig : public BaseConfig {
   GamePrefabs gamePrefabs;
   int initGold = 0, goldRewardWin = 0;
 
+  /// Why a level list of that length cannot be played, or nothing: past its end, play loops back.
+  static std::optional<std::string> LevelListProblem(std::size_t count);
   /// Read from the package on first use.
   Vorn::LevelConfig& LevelConfig();
   /// The list index of a level number, which counts from 1.

@@ -17,13 +17,13 @@ static_assert(BuildSettings::PACKAGE_KEY.size() == 32, "PELTO_PACKAGE_KEY must h
 constexpr std::size_t CheckLength = 32;
 
 struct Opened {
-  std::optional<EncryptedAsset::Assets> assets;
+  std::optional<EncryptedAsset::Assets> m_DecryptedAsset;  ///< for the rest of the run, once open
 };
 
 std::filesystem::path FilePath() { return ThisDevice().streamingAssetsPath / EncryptedAsset::Path; }
 
 Routine IE_LoadPackage(Action onLoadDone) {
-  auto& assets = RunStatic<Opened>().assets;
+  auto& assets = RunStatic<Opened>().m_DecryptedAsset;
   if (assets) co_return;
   const std::string path = FilePath();
   std::optional<std::string> bytes;
@@ -58,10 +58,10 @@ std::string EncryptedAsset::Unusable(std::string_view cause) {
   return fmt::format("The level package {} is {}", FilePath().string(), cause);
 }
 
-bool EncryptedAsset::IsLoaded() { return RunStatic<Opened>().assets.has_value(); }
+bool EncryptedAsset::IsLoaded() { return RunStatic<Opened>().m_DecryptedAsset.has_value(); }
 
 const std::string* EncryptedAsset::FindAsset(const std::string& name) {
-  const auto& assets = RunStatic<Opened>().assets;
+  const auto& assets = RunStatic<Opened>().m_DecryptedAsset;
   return assets && assets->contains(name) ? &assets->at(name) : nullptr;
 }
 
