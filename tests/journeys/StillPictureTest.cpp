@@ -1,4 +1,5 @@
 #include "../monetization/ShopTest.h"
+#include "core/events/ModuleController.h"
 #include "monetization/store/IInAppPurchaseService.h"
 #include "support/fixtures/LevelPlay.h"
 #include "tools/console/CheatCode.h"
@@ -68,7 +69,7 @@ TEST_F(StillPicture, TheConsoleShowsEachChangeAtOnceAndRestsBetween) {
   for (int tap = 0; tap < 7; ++tap) Swipe(corner, corner, 0);
   EXPECT_EQ(TakePresentedFrames(), 0) << "taps that meet nothing";
   Swipe(corner, corner, 0);
-  ASSERT_EQ(CheatCode::Get().State(), ShowCheatCodeState::ShowPasswordInput);
+  ASSERT_EQ(ModuleController::cheatCode().showCheatCodeState(), ShowCheatCodeState::ShowPasswordInput);
   Frames();
   EXPECT_EQ(TakePresentedFrames(), 1) << "the console opens, laid out in the frame after the tap";
   EXPECT_EQ(PresentedIn(5), 0) << "the console at rest";

@@ -84,7 +84,7 @@ TEST_F(Sheets, APrivateSheetGivesRowsOrAnError) {
   const auto download = [&](const LoopbackServer& server) {
     SendRequestsTo(server);
     std::string outcome;
-    ModuleController::Module<GoogleSheetToCSV>()->DownLoadCsv(
+    ModuleController::googleSheetToCsv()->DownLoadCsv(
         Link, true, [&](const Rows& rows) { outcome = ToJson(rows); },
         [&](const std::string& error) { outcome = error; });
     WaitForNetwork([&] { return !outcome.empty(); });
@@ -109,13 +109,13 @@ TEST_F(Sheets, ColumnsFillFieldsByName) {
   std::vector<Step> steps;
   const std::vector<std::string> header{"Gold Reward (coins)", "Note", "Is Chest", "Kind", "Odds", "Odds"};
   ASSERT_TRUE(GoogleSheetUtility::ParseCSVToConfigAsset(
-      {header, {"50", "x", "FALSE", "unlimited live", "0.5", "2"}, {" ", "only a note"}, {"", "", "x"}}, steps,
-      StepColumns));
+      {header, {"50", "x", "FALSE", "unlimited live", "0.5", "2"}, {" ", "only a note"}, {"", "", "x"}}, "steps.json",
+      steps, StepColumns));
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_THAT(steps[0], testing::FieldsAre(50, false, ResourceType::UnlimitedLive, ElementsAre(0.5f, 2)));
   EXPECT_THAT(steps[1], testing::FieldsAre(0, true, ResourceType::Item1, ElementsAre(0, 0)));
 
-  EXPECT_FALSE(GoogleSheetUtility::ParseCSVToConfigAsset({header, {"1"}, {"lots"}}, steps, StepColumns));
+  EXPECT_FALSE(GoogleSheetUtility::ParseCSVToConfigAsset({header, {"1"}, {"lots"}}, "steps.json", steps, StepColumns));
   EXPECT_EQ(steps[0].goldReward, 50);
   EXPECT_EQ(GoogleSheetUtility::CalculateChange(steps, {{50}, {1}, {2}}), 2);
 }
@@ -125,13 +125,13 @@ TEST_F(Sheets, OnlyTheEditorFillsAConfiguration) {
   std::vector<Step> steps;
   const Object owner;
   Boot();
-  GoogleSheetUtility::ParseGoogleDocToConfigAsset(Link, owner, steps, StepColumns);
+  GoogleSheetUtility::ParseGoogleDocToConfigAsset(Link, owner, "steps.json", steps, StepColumns);
   EXPECT_TRUE(HasLogged("inside the editor"));
 
   options.isEditor = true;
   Relaunch();
   SendRequestsTo(server);
-  GoogleSheetUtility::ParseGoogleDocToConfigAsset(Link, owner, steps, StepColumns);
+  GoogleSheetUtility::ParseGoogleDocToConfigAsset(Link, owner, "steps.json", steps, StepColumns);
   WaitForNetwork([&] { return !steps.empty(); });
   EXPECT_EQ(steps[0].goldReward, 9);
 }

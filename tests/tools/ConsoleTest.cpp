@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/events/ModuleController.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "engine/Time.h"
@@ -41,7 +42,7 @@ class Console : public GameTest {
     Frames(2);
   }
   void TapCorner(int times) { TapAt({2, 790}, times); }
-  static ShowCheatCodeState View() { return CheatCode::Get().State(); }
+  static ShowCheatCodeState View() { return ModuleController::cheatCode().showCheatCodeState(); }
   void Enter(const std::string& field, const std::string& text) {
     Tap(field);
     Type(text);
@@ -138,7 +139,7 @@ TEST_F(Console, APrivateSheetsShortRowsAreSkipped) {
   redirect->url = proxy.Url();
   Host().http = redirect;
   Services().RequestUserIdfa();
-  CheatCode::Get().StartRoutine(CheatCode::Get().access.GetIDFAListCoroutine("sheet"));
+  ModuleController::cheatCode().StartRoutine(ModuleController::cheatCode().access.GetIDFAListCoroutine("sheet"));
   WaitForNetwork([] { return View() == ShowCheatCode; });
   EXPECT_THAT(proxy.Requests().at(0).body, testing::EndsWith(R"("sheetUrl":"sheet","format":"jsonarray"})"));
 }
@@ -234,9 +235,9 @@ TEST_F(Console, RowsActAndRefuseBadInput) {
 
   RunRow("Game/isDebugReset: False");
   EXPECT_TRUE(Game().isDebugReset);
-  EXPECT_TRUE(CheatCode::Get().GetCheatCodeParam("Game/isDebugReset: True"));
+  EXPECT_TRUE(ModuleController::cheatCode().GetCheatCodeParam("Game/isDebugReset: True"));
   RunRow("Toggle Game Params");
-  EXPECT_THAT(CheatCode::Get().Matching("game/"), IsEmpty());
+  EXPECT_THAT(ModuleController::cheatCode().Matching("game/"), IsEmpty());
 
   Find("exception");
   Tap("Exception");
@@ -260,8 +261,8 @@ TEST_F(Console, AVariantPickedFromTheDropdownLastsAcrossRuns) {
   options.abVariant.reset();
   BootAndOpen();
   Find("AB Test Version");
-  const DropdownParam variants = CheatCode::Get().GetCheatCodeParam("AB Test Version")->dropdownParam;
-  Tap(variants.Selected());
+  const DropdownParam variants = ModuleController::cheatCode().GetCheatCodeParam("AB Test Version")->dropdownParam;
+  Tap(variants.selected());
   Frames(2);
   Tap(variants.options.at(2));
   Relaunch();

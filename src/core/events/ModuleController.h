@@ -3,6 +3,9 @@
 
 namespace Vorn {
 
+class CheatCode;
+class GoogleSheetToCSV;
+
 /// The root of the modules that last for the run: the console, the sheet loader and the notifications.
 class ModuleController : public Component {
  public:
@@ -15,6 +18,9 @@ class ModuleController : public Component {
   static T* Module() {
     return Instance() ? Instance()->GetNode().GetInChildren<T>(Search::IncludeInactive) : nullptr;
   }
+  /// The console and the sheet loader, as the root found them among its children when it woke.
+  static CheatCode& cheatCode();
+  static GoogleSheetToCSV* googleSheetToCsv();
   static void ApplyLogFilter();
 
   void Awake() override;

@@ -52,7 +52,7 @@ void StreakLadderConfig::GetlevelhaveReward() {
 
 void StreakLadderConfig::UpdateData(const Object& owner) {
   using Row = DataRewardSteak;
-  GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, owner, rawDataRewardStreak,
+  GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, owner, "streak_ladder.json", rawDataRewardStreak,
                                                   {{"StreakMilestone", &Row::StreakMilestone},
                                                    {"Gold", &Row::Gold},
                                                    {"UnlimitedLives", &Row::UnlimitedLives},

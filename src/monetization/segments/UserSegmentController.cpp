@@ -1,6 +1,7 @@
 #include "monetization/segments/UserSegmentController.h"
 
 #include "core/events/EventController.h"
+#include "core/events/ModuleController.h"
 #include "core/player/DataController.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
@@ -46,11 +47,11 @@ void UserSegmentController::BehaviourAwake() {
     if (isSuccess && isPayment) PurchaseProductResult(std::any_cast<std::string>(result.at(0)));
   });
   AddCheat();
-  CheatCode::Get().onCheatCodeOpen.Connect(*this, [this] { AddCheat(); });
+  ModuleController::cheatCode().onCheatCodeOpen.Connect(*this, [this] { AddCheat(); });
 }
 
 void UserSegmentController::AddCheat() {
-  CheatCode& console = CheatCode::Get();
+  CheatCode& console = ModuleController::cheatCode();
   console.AddCheatCodeButtonWithDropdown(
       "Segment status",
       [data = m_Data](CheatCodeParam& row) {

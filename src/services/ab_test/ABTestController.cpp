@@ -2,6 +2,7 @@
 
 #include "core/base/Pool.h"
 #include "core/events/EventController.h"
+#include "core/events/ModuleController.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
 #include "services/ab_test/AnalyticABTestModule.h"
@@ -85,16 +86,16 @@ void ABTestController::AddCheatCodeConfigAB(const ABTestConfig* chosen) {
   const auto tests = UsableTests();
   std::vector<std::string> names;
   std::ranges::transform(tests, std::back_inserter(names), &ABTestConfig::KeyName);
-  CheatCode::Get().AddCheatCodeButtonWithDropdown(
-      "AB Test Config", Guard([this](CheatCodeParam& row) { ForceTest(row.dropdownParam.Selected()); }), names,
+  ModuleController::cheatCode().AddCheatCodeButtonWithDropdown(
+      "AB Test Config", Guard([this](CheatCodeParam& row) { ForceTest(row.dropdownParam.selected()); }), names,
       static_cast<int>(std::ranges::find(tests, chosen) - tests.begin()));
 }
 
 void ABTestController::AddCheatCodeVersionAB(const ABTestConfig& test, int variant) {
   constexpr const char* Text = "AB Test Version";
-  CheatCodeParam* row = CheatCode::Get().GetCheatCodeParam(Text);
+  CheatCodeParam* row = ModuleController::cheatCode().GetCheatCodeParam(Text);
   if (!row)
-    row = &CheatCode::Get().AddCheatCodeButtonWithDropdown(
+    row = &ModuleController::cheatCode().AddCheatCodeButtonWithDropdown(
         Text, Guard([this](CheatCodeParam& picked) { ForceVariant(picked.dropdownParam.value); }));
   row->dropdownParam = {variant, test.ListEventsAB};
 }

@@ -1,5 +1,6 @@
 #include "services/notifications/AndroidNotification.h"
 
+#include "core/events/ModuleController.h"
 #include "engine/Host.h"
 #include "engine/log/Log.h"
 #include "platform/Notifications.h"
@@ -11,7 +12,7 @@ const std::string& BaseNotification::GameName() { return ThisDevice().appName; }
 
 void BaseNotification::Init() {
   Log::Warning("Notification: Init");
-  CheatCode::Get().AddCheatCodeButtonWithInput(
+  ModuleController::cheatCode().AddCheatCodeButtonWithInput(
       "Send Test Notification", Guard([this](CheatCodeParam& row) { cheatCodeShowNotificationTime = row.Number(0); }),
       {{"10", "Second"}});
 }

@@ -14,6 +14,22 @@ std::vector<std::string> NonEmptyPieces(std::string_view text, char separator) {
   std::erase(pieces, "");
   return pieces;
 }
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines(1);
+  while (!text.empty()) {
+    const auto lineBreak = std::ranges::find_if(GoogleSheetToCSV::LINE_SPLIT_RE,
+                                                [&](std::string_view form) { return text.starts_with(form); });
+    if (lineBreak == GoogleSheetToCSV::LINE_SPLIT_RE.end()) {
+      lines.back() += text.front();
+      text.remove_prefix(1);
+    } else {
+      lines.emplace_back();
+      text.remove_prefix(lineBreak->size());
+    }
+  }
+  return lines;
+}
 }  // namespace
 
 GoogleSheetToCSV::Rows GoogleSheetToCSV::RowsOf(const HttpResponse& response) {
@@ -94,11 +110,9 @@ std::string GoogleSheetToCSV::ParseGoogleSheetUrl(const std::string& docId, cons
 }
 
 GoogleSheetToCSV::Rows GoogleSheetToCSV::ParseCSV(const std::string& text, bool skipFirstLine) {
-  std::string cleaned = CleanReturnInCsvTexts(text);
-  for (const char* lineBreak : {"\r\n", "\n\r", "\r"}) cleaned = ReplaceAll(std::move(cleaned), lineBreak, "\n");
   Rows rows;
-  for (const std::string& line : Split(cleaned, '\n')) {
-    auto& cells = rows.emplace_back(Split(line, ','));
+  for (const std::string& line : SplitLines(CleanReturnInCsvTexts(text))) {
+    auto& cells = rows.emplace_back(Split(line, SPLIT_RE));
     cells.resize(std::min(cells.size(), rows.front().size()));
     std::ranges::transform(cells, cells.begin(), DecodeSpecialCharsFromCSV);
   }
@@ -121,9 +135,9 @@ std::string GoogleSheetToCSV::CleanReturnInCsvTexts(const std::string& text) {
 }
 
 std::string GoogleSheetToCSV::DecodeSpecialCharsFromCSV(const std::string& value) {
-  const auto first = value.find_first_not_of('"');
+  const auto first = value.find_first_not_of(TRIM_CHARS);
   if (first == value.npos) return {};
-  const std::string bare = value.substr(first, value.find_last_not_of('"') + 1 - first);
+  const std::string bare = value.substr(first, value.find_last_not_of(TRIM_CHARS) + 1 - first);
   return ReplaceAll(ReplaceAll(ReplaceAll(bare, "\\", ""), "<br>", "\n"), "<c>", ",");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 
 #include "engine/scene/Component.h"
@@ -19,6 +20,13 @@ class GoogleSheetToCSV : public Component {
                    OnError onError = {});
   /// Logs a sample sheet, to try the set-up out.
   void TestDownloadFromUrl();
+
+  /// A cell ends at a comma outside quotes; by the time lines are split, those inside are disguised.
+  static constexpr char SPLIT_RE = ',';
+  /// Any line break, the longer forms first.
+  static constexpr std::array<std::string_view, 4> LINE_SPLIT_RE{"\r\n", "\n\r", "\n", "\r"};
+  /// What is trimmed from both ends of a cell.
+  static constexpr const char* TRIM_CHARS = "\"";
 
   // Where a sheet's address holds its document and its tab.
   static constexpr const char *StartDocIdSearch = "spreadsheets/d/", *EndDocIdSearch = "/", *SpreadSheetId = "gid";

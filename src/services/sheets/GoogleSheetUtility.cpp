@@ -28,7 +28,7 @@ std::string KeyOfHeader(const std::string& header) {
 
 void DownLoadCsvEditor(const std::string& url, bool skipFirstLine, GoogleSheetToCSV::OnComplete onComplete,
                        GoogleSheetToCSV::OnError onError) {
-  auto* loader = ModuleController::Module<GoogleSheetToCSV>();
+  auto* loader = ModuleController::googleSheetToCsv();
   if (ThisDevice().isEditor && loader)
     return loader->DownLoadCsv(url, skipFirstLine, std::move(onComplete), std::move(onError));
   const std::string error = "DownLoadCsvEditor must be used inside the editor";

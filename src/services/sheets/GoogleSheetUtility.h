@@ -70,8 +70,10 @@ int CalculateChange(const std::vector<Element>& originalList, const std::vector<
 }
 
 /// The first row is the header. Blank rows are left out. A bad cell is logged, and the list stays as it was.
+/// The log names the asset that holds the list.
 template <class Element>
-bool ParseCSVToConfigAsset(const Rows& rows, std::vector<Element>& listToParse, const Columns<Element>& columns) {
+bool ParseCSVToConfigAsset(const Rows& rows, const std::string& assetName, std::vector<Element>& listToParse,
+                           const Columns<Element>& columns) {
   std::vector<Element> parsed;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     Element element{};
@@ -90,17 +92,18 @@ bool ParseCSVToConfigAsset(const Rows& rows, std::vector<Element>& listToParse, 
     }
     if (!isBlank) parsed.push_back(std::move(element));
   }
-  Log::Info("{} Change Count: {}", TypeName<Element>(), CalculateChange(listToParse, parsed));
+  Log::Info("{} Change Count: {}", assetName, CalculateChange(listToParse, parsed));
   listToParse = std::move(parsed);
   return true;
 }
 
 /// Downloads and fills. `owner` holds the list: nothing happens once it is gone.
 template <class Element>
-void ParseGoogleDocToConfigAsset(const std::string& docUrl, const Object& owner, std::vector<Element>& listToParse,
-                                 const Columns<Element>& columns, const OnLoadComplete& onLoadComplete = {}) {
-  DownLoadCsvEditor(docUrl, false, owner.Guard([&listToParse, columns, onLoadComplete](const Rows& rows) {
-    const bool isFilled = ParseCSVToConfigAsset(rows, listToParse, columns);
+void ParseGoogleDocToConfigAsset(const std::string& docUrl, const Object& owner, const std::string& assetName,
+                                 std::vector<Element>& listToParse, const Columns<Element>& columns,
+                                 const OnLoadComplete& onLoadComplete = {}) {
+  DownLoadCsvEditor(docUrl, false, owner.Guard([assetName, &listToParse, columns, onLoadComplete](const Rows& rows) {
+    const bool isFilled = ParseCSVToConfigAsset(rows, assetName, listToParse, columns);
     if (onLoadComplete) onLoadComplete(isFilled);
   }));
 }

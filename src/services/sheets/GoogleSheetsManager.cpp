@@ -26,16 +26,21 @@ bool AnswerFromCache(const std::string& key, const DataLoadedCallback& callback)
   return true;
 }
 
-Routine FetchGoogleSheetDataAsync(std::string key, std::string url, DataLoadedCallback callback) {
+Routine Download(std::string url, Fetched onFetched) {
   const HttpResponse response = co_await Fetch({.url = url});
-  Sheet sheet;
-  if (response.Ok()) {
-    Cache()[key] = sheet = ParseCsvData(response.text);
-    Log::Info("Đã tải {} dòng từ Google Sheet", sheet.size());
-  } else {
-    Log::Error("Lỗi khi tải Google Sheet: {}", response.error);
-  }
-  if (callback) callback(sheet);
+  if (!response.Ok()) Log::Error("Lỗi khi tải Google Sheet: {}", response.error);
+  onFetched(response.Ok() ? std::optional(ParseCsvData(response.text)) : std::nullopt);
+}
+
+/// Keeps what arrived, and hands it on.
+Fetched KeepUnder(std::string key, DataLoadedCallback callback) {
+  return [key = std::move(key), callback = std::move(callback)](std::optional<Sheet> sheet) {
+    if (sheet) {
+      Cache()[key] = *sheet;
+      Log::Info("Đã tải {} dòng từ Google Sheet", sheet->size());
+    }
+    if (callback) callback(sheet.value_or(Sheet()));
+  };
 }
 
 /// Takes the cells up to the next line break outside quotes off the front of the text.
@@ -64,13 +69,21 @@ void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, Da
   const std::string key = KeyOf(spreadsheetId, sheetGid),
                     url = GoogleSheetToCSV::ParseGoogleSheetUrl(spreadsheetId, sheetGid);
   if (useCache && AnswerFromCache(key, callback)) return;
-  Routines::Start(RunStatic<State>(), FetchGoogleSheetDataAsync(key, url, std::move(callback)));
+  Routines::Start(RunStatic<State>(), FetchGoogleSheetDataAsync(spreadsheetId, sheetGid, KeepUnder(key, callback)));
 }
 
 void LoadSheet(const std::string& url, DataLoadedCallback callback, bool useCache) {
   if (useCache && AnswerFromCache(url, callback)) return;
+  Routines::Start(RunStatic<State>(), FetchGoogleSheetDataAsync(url, KeepUnder(url, callback)));
+}
+
+Routine FetchGoogleSheetDataAsync(const std::string& spreadsheetId, const std::string& sheetGid, Fetched onFetched) {
+  return Download(GoogleSheetToCSV::ParseGoogleSheetUrl(spreadsheetId, sheetGid), std::move(onFetched));
+}
+
+Routine FetchGoogleSheetDataAsync(const std::string& url, Fetched onFetched) {
   Log::Error("{}", url);
-  Routines::Start(RunStatic<State>(), FetchGoogleSheetDataAsync(url, url, std::move(callback)));
+  return Download(url, std::move(onFetched));
 }
 
 void ClearCache(const std::string& spreadsheetId, const std::string& sheetGid) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+
 /// Loads the tabs of published spreadsheets as CSV, and keeps them for the run.
 namespace Vorn::GoogleSheetsManager {
 
@@ -13,11 +15,18 @@ using Sheet = std::vector<Row>;
 /// May be empty. A failed download gives it no rows, and leaves the cache as it was.
 using DataLoadedCallback = std::function<void(const Sheet&)>;
 
+/// Gets none when the download fails.
+using Fetched = std::function<void(std::optional<Sheet>)>;
+
 void LoadSheet(const std::string& spreadsheetId, const std::string& sheetGid, DataLoadedCallback callback,
                bool useCache = true);
 void LoadSheet(const std::string& url, DataLoadedCallback callback, bool useCache = true);
 /// One tab, one spreadsheet or everything.
 void ClearCache(const std::string& spreadsheetId = {}, const std::string& sheetGid = {});
+/// Downloads one tab and parses it, past the cache.
+Routine FetchGoogleSheetDataAsync(const std::string& spreadsheetId, const std::string& sheetGid, Fetched onFetched);
+/// The same for a full address, which goes to the log.
+Routine FetchGoogleSheetDataAsync(const std::string& url, Fetched onFetched);
 /// Null when it has not been loaded.
 const Sheet* GetCachedData(const std::string& spreadsheetId, const std::string& sheetGid);
 

@@ -2,6 +2,7 @@
 
 #include "board/GamePlayGroup.h"
 #include "core/events/EventController.h"
+#include "core/events/ModuleController.h"
 #include "core/player/DataController.h"
 #include "core/player/Game.h"
 #include "core/player/PlayerSecret.h"
@@ -45,7 +46,7 @@ void PretendPause(bool isPaused) {
 }  // namespace
 
 void CheatCodeController::BehaviourStart() {
-  CheatCode& console = CheatCode::Get();
+  CheatCode& console = ModuleController::cheatCode();
   console.positionActivate = TopRight | BotLeft;
   console.topOffset = console.fpsOverlay->topOffset = 0;
   console.reporter->topOffset = 0.1f;
@@ -54,8 +55,10 @@ void CheatCodeController::BehaviourStart() {
 
   console.onCheatCodeOpen.Connect(*this, [&console] { AddGameRecordRows(console); });
   console.onCheatCodeStateChange.Connect(*this, [&console] {
-    if (console.State() == ShowCheatCodeState::ShowCheatCode) Services().PushEvent(TrackingEvent::UnlockCheat());
-    if (console.State() == ShowCheatCodeState::ShowPasswordInput) Services().PushEvent(TrackingEvent::OpenCheat());
+    if (console.showCheatCodeState() == ShowCheatCodeState::ShowCheatCode)
+      Services().PushEvent(TrackingEvent::UnlockCheat());
+    if (console.showCheatCodeState() == ShowCheatCodeState::ShowPasswordInput)
+      Services().PushEvent(TrackingEvent::OpenCheat());
   });
 }
 

@@ -1,6 +1,5 @@
 #include "tools/console/CheatCode.h"
 
-#include "core/events/ModuleController.h"
 #include "engine/Host.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
@@ -16,8 +15,6 @@ constexpr float CornerShare = 0.2f;
 constexpr int TapsToOpen = 8, TapsToReopen = 3;
 }  // namespace
 
-CheatCode& CheatCode::Get() { return *Ref(ModuleController::Module<CheatCode>()); }
-
 void CheatCode::Build() {
   fpsOverlay = &GetNode().Instantiate<FpsOverlay>();
   reporter = &GetNode().Instantiate<Reporter>();
@@ -25,7 +22,7 @@ void CheatCode::Build() {
 }
 
 void CheatCode::SetCheatCodeState(ShowCheatCodeState state) {
-  const bool wasHidden = std::exchange(m_State, state) == ShowCheatCodeState::Hide,
+  const bool wasHidden = std::exchange(m_ShowCheatCodeState, state) == ShowCheatCodeState::Hide,
              isHidden = state == ShowCheatCodeState::Hide;
   m_Gui->GetNode().SetActive(!isHidden);
   onCheatCodeStateChange.Emit();

@@ -16,6 +16,9 @@ enum PositionActivate { TopLeft = 1, TopRight = 2, BotLeft = 4, BotRight = 8 };
 /// The QA console. Eight taps in an active corner open it, or its gate.
 class CheatCode : public Component, public CheatCodeRows {
  public:
+  /// Stored switches that services read when they start.
+  static constexpr const char *APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING",
+                              *CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
   int positionActivate = TopRight | BotLeft;
   float topOffset = 0;  ///< a share of the screen's height
   Signal<> onCheatCodeOpen, onCheatCodeClose, onCheatCodeStateChange;
@@ -23,13 +26,11 @@ class CheatCode : public Component, public CheatCodeRows {
   Reporter* reporter = nullptr;
   FpsOverlay* fpsOverlay = nullptr;
 
-  /// The one under the module root.
-  static CheatCode& Get();
   /// Ten font sizes by two; its height is that of every row and button.
   static Vec2 ButtonSize();
 
   void Build();
-  ShowCheatCodeState State() const { return m_State; }
+  ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
   void SetCheatCodeState(ShowCheatCodeState state);
   static void ToggleEventSystem(bool isOn);
 
@@ -58,7 +59,7 @@ class CheatCode : public Component, public CheatCodeRows {
   void PressLater(const Row& row);
 
   ImmediateGui* m_Gui = nullptr;
-  ShowCheatCodeState m_State = ShowCheatCodeState::Hide;
+  ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
   std::string m_InputSearchString, m_PasswordInputEditString;
   int m_TestIndex = 0;
   bool m_AreAdsReady = false;

@@ -74,15 +74,13 @@ void CheatCode::Awake() {
   AddResetRow(false);
   AddCheatCodeButtonWithDropdown("Create Exception!!!!!", CreateException, {"Exception", "OutOfRange", "Null"});
   AddResetRow(true);
-  AddStoredSwitch(*this, "Applovin Verbose Log", "APPLOVIN_VERBOSE_LOGGING");
+  AddStoredSwitch(*this, "Applovin Verbose Log", APPLOVIN_VERBOSE_LOGGING);
   AddCounter(*this, "Set count inter ad", "show_full_ad");
   AddCounter(*this, "Set count reward ad", "show_reward_ad");
-  AddCheatCodeButtonWithInput("Set CMP Hashed Id",
-                              [](CheatCodeParam& row) {
-                                Host().preferences->Set(ServicesController::CMP_DEVICE_HASHED_ID,
-                                                        row.inputParams[0].value);
-                              },
-                              {{"test_id"}});
+  AddCheatCodeButtonWithInput(
+      "Set CMP Hashed Id",
+      [](CheatCodeParam& row) { Host().preferences->Set(CMP_DEVICE_HASHED_ID, row.inputParams[0].value); },
+      {{"test_id"}});
   EventController::AddObserver(EventList::Service::INIT_AD_DONE, *this, [this] { m_AreAdsReady = true; });
   AddCheatCodeButton("Applovin MAX Mediation Debugger", [this](CheatCodeParam&) {
     if (!m_AreAdsReady) return;

@@ -40,7 +40,7 @@ void CheatCode::PressLater(const Row& row) {
 void CheatCode::LayOut(ImmediateGui& gui) {
   const float top = topOffset * Height();
   ImGui::GetBackgroundDrawList()->AddRectFilled({}, {Width(), Height()}, IM_COL32(0, 0, 0, 128));
-  if (m_State == ShowCheatCodeState::ShowPasswordInput) return LayOutAccessView(gui, top);
+  if (m_ShowCheatCodeState == ShowCheatCodeState::ShowPasswordInput) return LayOutAccessView(gui, top);
 
   const float y = top + Em() / 2;
   if (GuiButton(gui, "Close", {Em() / 2, y})) SetCheatCodeState(ShowCheatCodeState::Hide);
@@ -91,12 +91,14 @@ void CheatCode::LayOutDropdown(ImmediateGui& gui, const Row& row, float y) {
   DropdownParam& dropdown = row->dropdownParam;
   const float width = DropdownWidth(dropdown), optionHeight = 0.9f * ButtonSize().y;
   gui.Label(row->buttonText + ": ", {Width() / 2 - TextWidth(row->buttonText + ": "), y});
+  dropdown.dropdownRect = {{Width() / 2, y}, {Width() / 2 + width, y + ButtonSize().y}};
   dropdown.isShowOption ^=
-      GuiButton(gui, dropdown.isShowOption ? "Close" : dropdown.Selected(), {Width() / 2, y}, width);
+      GuiButton(gui, dropdown.isShowOption ? "Close" : dropdown.selected(), dropdown.dropdownRect.min, width);
   if (!dropdown.isShowOption || dropdown.options.empty()) return;
 
+  // Just under the button.
   const int count = static_cast<int>(dropdown.options.size());
-  ImGui::SetCursorPos({Width() / 2, y + ButtonSize().y});
+  ImGui::SetCursorPos({dropdown.dropdownRect.min.x, dropdown.dropdownRect.max.y});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32_BLACK);
   ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, {0, 0.5f});
   ImGui::BeginChild("options", {width, optionHeight * std::min(count, OptionsInSight)});

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/base/Math.h"
 #include "engine/base/Text.h"
 
 namespace Vorn {
@@ -23,8 +24,9 @@ struct DropdownParam {
   int value = 0;
   std::vector<std::string> options;
   bool isShowOption = false;
+  Rect dropdownRect;  ///< where its button was drawn last, in pixels of the row list
 
-  std::string Selected() const { return value >= 0 && value < std::ssize(options) ? options[value] : ""; }
+  std::string selected() const { return value >= 0 && value < std::ssize(options) ? options[value] : ""; }
 };
 
 /// One row of the console.

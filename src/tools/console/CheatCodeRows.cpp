@@ -10,7 +10,8 @@ namespace Vorn {
 
 CheatCodeParam& CheatCodeRows::AddCheatCode(CheatCodeType type, const std::string& buttonText) {
   RemoveCheatCodeButtonByName(buttonText);
-  return *m_Rows.emplace_back(std::make_shared<CheatCodeParam>(type, buttonText, CheatCodeParam::Action()));
+  return *m_CheatCodeParamList.emplace_back(
+      std::make_shared<CheatCodeParam>(type, buttonText, CheatCodeParam::Action()));
 }
 
 CheatCodeParam& CheatCodeRows::AddCheatCodeButton(const std::string& buttonText, CheatCodeParam::Action onClick) {
@@ -38,12 +39,12 @@ CheatCodeParam& CheatCodeRows::AddCheatCodeButtonWithDropdown(const std::string&
 }
 
 CheatCodeParam* CheatCodeRows::GetCheatCodeParam(const std::string& buttonText) const {
-  const auto found = std::ranges::find(m_Rows, buttonText, &CheatCodeParam::buttonText);
-  return found == m_Rows.end() ? nullptr : found->get();
+  const auto found = std::ranges::find(m_CheatCodeParamList, buttonText, &CheatCodeParam::buttonText);
+  return found == m_CheatCodeParamList.end() ? nullptr : found->get();
 }
 
 void CheatCodeRows::RemoveCheatCodeButtonByName(const std::string& buttonText) {
-  std::erase_if(m_Rows, [&](const Row& row) { return row->buttonText == buttonText; });
+  std::erase_if(m_CheatCodeParamList, [&](const Row& row) { return row->buttonText == buttonText; });
 }
 
 void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const std::shared_ptr<void>& owner,
@@ -52,7 +53,7 @@ void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const s
     row.buttonText = fmt::format("Toggle {} Params: {}", className, TrueOrFalse(ToggleClassParam(className)));
   });
   // Rows hidden at an earlier opening would come back beside the new ones.
-  m_HiddenByClass.erase(className);
+  dictionaryCheatCodeFromObject.erase(className);
 
   for (const Field& field : fields) {
     const std::string name = className + '/' + field.name;
@@ -77,19 +78,19 @@ void CheatCodeRows::AddCheatCodeFromObject(const std::string& className, const s
 }
 
 bool CheatCodeRows::ToggleClassParam(const std::string& className) {
-  std::vector<Row>& hidden = m_HiddenByClass[className];
+  std::vector<Row>& hidden = dictionaryCheatCodeFromObject[className];
   if (!hidden.empty()) {
-    std::ranges::move(std::exchange(hidden, {}), std::back_inserter(m_Rows));
+    std::ranges::move(std::exchange(hidden, {}), std::back_inserter(m_CheatCodeParamList));
     return true;
   }
   const auto isOfClass = [&](const Row& row) { return row->buttonText.starts_with(className + '/'); };
-  std::ranges::copy_if(m_Rows, std::back_inserter(hidden), isOfClass);
-  std::erase_if(m_Rows, isOfClass);
+  std::ranges::copy_if(m_CheatCodeParamList, std::back_inserter(hidden), isOfClass);
+  std::erase_if(m_CheatCodeParamList, isOfClass);
   return false;
 }
 
 std::vector<CheatCodeRows::Row> CheatCodeRows::Matching(const std::string& search) const {
-  std::vector<Row> rows = m_Rows;
+  std::vector<Row> rows = m_CheatCodeParamList;
   std::erase_if(rows,
                 [&](const Row& row) { return ToLower(row->buttonText).find(ToLower(search)) == std::string::npos; });
   return rows;

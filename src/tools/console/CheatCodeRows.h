@@ -41,8 +41,8 @@ class CheatCodeRows {
   /// A new row at the end, in place of any of that text, with no action yet.
   CheatCodeParam& AddCheatCode(CheatCodeType type, const std::string& buttonText);
 
-  std::vector<Row> m_Rows;
-  std::map<std::string, std::vector<Row>> m_HiddenByClass;
+  std::vector<Row> m_CheatCodeParamList;
+  std::map<std::string, std::vector<Row>> dictionaryCheatCodeFromObject;
 };
 
 }  // namespace Vorn

@@ -12,10 +12,10 @@ void DoorColorEditorUI::Build(Colors color, const Placement& placement) {
   m_ObjOutline = &AddImage(*this, "objOutline", Stretch(-6), Solid(White, 24)).GetNode();
   m_ObjOutline->SetActive(false);
   const kit::Tone tone = EditorLayout::ToneOf(color);
-  Button& button = kit::AddSpriteButton(*this, fmt::format("btnDoorColors{}", static_cast<int>(color)), Stretch(),
-                                        kit::Face(tone, 18));
-  button.onClick.Connect(*this, [color] { LevelEditorController::Instance()->SetCurrentDoorColor(color); });
-  m_TextQuantity = &kit::AddText(button, "textQuantity", Stretch(6, 8, 6, 0), "0", kit::Outlined(36, tone));
+  btnChangeColor = &kit::AddSpriteButton(*this, fmt::format("btnDoorColors{}", static_cast<int>(color)), Stretch(),
+                                         kit::Face(tone, 18));
+  btnChangeColor->onClick.Connect(*this, [color] { LevelEditorController::Instance()->SetCurrentDoorColor(color); });
+  m_TextQuantity = &kit::AddText(*btnChangeColor, "textQuantity", Stretch(6, 8, 6, 0), "0", kit::Outlined(36, tone));
 }
 
 void DoorColorEditorUI::UpdateUI() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace Vorn {
@@ -14,6 +15,7 @@ class DoorColorEditorUI : public Component {
  private:
   Colors m_Color{};
   Label* m_TextQuantity = nullptr;
+  Button* btnChangeColor = nullptr;
   Node* m_ObjOutline = nullptr;
 };
 

@@ -57,9 +57,10 @@ void GridElement::SetBorder(DoorEditor& border, Direction direction) {
 void GridElement::OnPointerDown(const PointerEvent&) {
   // A tray's cells stay as they are until it is deleted.
   if (editorCurrentBlock) return;
-  if (LevelEditorHelper::IsShiftHeld())
+  const LevelEditorController& editor = *LevelEditorController::Instance();
+  if (editor.m_isClickedToDelete)
     SetState(GridState::None);
-  else if (LevelEditorHelper::IsAltHeld())
+  else if (editor.m_isClickedToAdd)
     SetState(GridState::Empty);
 }
 

@@ -20,7 +20,7 @@ void LevelEditorController::CreateBoard(int rows, int columns) {
   Grids.assign(rows, std::vector<Ref<GridElement>>(columns));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      auto& cell = *mapPrefabsConfig.gridElement.Instantiate(*m_GridsParent).Get<GridElement>();
+      auto& cell = *gridTile.Instantiate(*m_GridsParent).Get<GridElement>();
       cell.Init(Cell(row, column));
       cell.GetNode().position = PositionOf(Vec2(row, column));
       Grids[row][column] = &cell;

@@ -4,6 +4,7 @@
 
 #include "core/base/Singleton.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "tools/editor/MapPrefabsConfig.h"
 
 namespace Vorn {
@@ -25,6 +26,8 @@ class LevelEditorController : public Singleton<LevelEditorController> {
   BlockEditorManager* palette = nullptr;
   Node *parentBlocksInBoard = nullptr, *parentBlockItems = nullptr;
   MapPrefabsConfig mapPrefabsConfig;
+  Template gridTile, prefabBlockItem;                          ///< a cell, and a cup of a door's queue
+  bool m_isClickedToDelete = false, m_isClickedToAdd = false;  ///< Shift held, Alt held
 
   std::vector<Ref<BlockObject>> Blocks;  ///< in the order of placing
   std::vector<Ref<DoorEditor>> Borders;

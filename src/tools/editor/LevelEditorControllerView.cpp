@@ -10,6 +10,7 @@
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/GridElement.h"
 #include "tools/editor/LevelEditorController.h"
+#include "tools/editor/LevelEditorHelper.h"
 #include "tools/editor/SetUpMap.h"
 
 namespace Vorn {
@@ -25,7 +26,8 @@ constexpr float FloorHalfWidth = 9;
 void LevelEditorController::Build() {
   Pool::Set(this);
   mapPrefabsConfig.gridBorder = {Template::Of<DoorEditor>()};
-  mapPrefabsConfig.gridElement = Template::Of<GridElement>();
+  gridTile = Template::Of<GridElement>();
+  prefabBlockItem = Config().gamePrefabs.blockItemPrefab;
   m_CurrentDoorColor = Colors::Unk;
   mainCamera = &GetNode().AddChild("Camera").Add<Camera>();
   mainCamera->GetNode().rotation = Euler(EditorLayout::CameraPitch, 0, 0);
@@ -41,6 +43,8 @@ void LevelEditorController::Build() {
 }
 
 void LevelEditorController::Update() {
+  m_isClickedToDelete = LevelEditorHelper::IsShiftHeld();
+  m_isClickedToAdd = LevelEditorHelper::IsAltHeld();
   const auto onGround = [&](Vec2 pixel) { return mainCamera->RayThrough(pixel).AtHeight(0).value(); };
   const Vec2 last = std::exchange(m_LastPointer, Input::PointerPixel());
   if (Input::IsHeld(PointerButton::Middle) && !Input::WasPressed(PointerButton::Middle))

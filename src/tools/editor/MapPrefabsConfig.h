@@ -7,7 +7,6 @@ namespace Vorn {
 /// The templates of the board being edited.
 struct MapPrefabsConfig : BaseConfig {
   std::vector<Template> gridBorder;  ///< the places for a door; the first is used
-  Template gridElement;              ///< a cell
 };
 
 }  // namespace Vorn

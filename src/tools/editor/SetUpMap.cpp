@@ -26,7 +26,9 @@ void SetUpMap::InitMap() {
   const auto read = [](const TextInput* field) { return ParseNumber<int>(field->Text()).value_or(0); };
   const Vec2Int size(read(m_MapHeight), read(m_MapWidth));
   if (size != glm::clamp(size, 1, LargestSide)) return Report(LogType::Error, "Invalid width or height input");
-  Editor().CreateBoard(size.x, size.y);
+  m_height = size.x;
+  m_width = size.y;
+  Editor().CreateBoard(m_height, m_width);
 }
 
 void SetUpMap::SetBorder() { Editor().CreateBorders(); }
@@ -35,7 +37,7 @@ void SetUpMap::SaveMap() {
   const auto number = ParseNumber<int>(m_InputLevel->Text());
   if (!number) return Report(LogType::Error, "Not saved: the level number is not in a correct format");
   LevelData level = Editor().CollectLevel();
-  DoorPaths::Scatter(level.doors);
+  CreateDoors(level.doors);
   try {
     // The time is set by hand afterwards.
     ValidateBoard(level, Config().gameplayConfig.blockMaterials.size());
@@ -46,6 +48,8 @@ void SetUpMap::SaveMap() {
   if (!LevelEditorController::SaveLevel(*number, level)) return Report(LogType::Error, "Cannot write\n" + path);
   Report(LogType::Log, "Saved\n" + path);
 }
+
+void SetUpMap::CreateDoors(std::vector<Door>& doors) { DoorPaths::Scatter(doors); }
 
 Routine SetUpMap::FetchEventTable() {
   auto table = LoadContent<ServicesConfig>("services.json").adjustEventConfig.value_or(AdjustAnalyticEventConfig());

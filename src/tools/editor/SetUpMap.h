@@ -1,4 +1,5 @@
 #pragma once
+#include "board/level/LevelSO.h"
 #include "core/base/GameBehaviour.h"
 #include "core/util/Direction.h"
 #include "engine/ui/TextInput.h"
@@ -20,6 +21,8 @@ class SetUpMap : public GameBehaviour {
   void InitMap();
   void SetBorder();
   void SaveMap();
+  /// Gives each door a conveyor, at random and clear of the others where it can.
+  static void CreateDoors(std::vector<Door>& doors);
 
   void UpdateDoorColor(const std::vector<Colors>& colors);
   void UpdateSelectedDoorColor();
@@ -44,6 +47,7 @@ class SetUpMap : public GameBehaviour {
   std::vector<DoorColorEditorUI*> m_BtnDoorColors;  ///< by colour
   Colors m_CurrentColor{};
   Direction m_CurrentDirection = Direction::Right;
+  int m_width = 0, m_height = 0;  ///< of the last board made
 };
 
 }  // namespace Vorn
