@@ -13,22 +13,6 @@ constexpr double Hour = 3600;
 /// A player far into the game, for whom every live event and offer has something to show at home.
 class HomeQueueJourney : public PaidEventTest {
  protected:
-  /// Closes whatever the home queue opens, in turn, and lists it.
-  std::vector<std::string> WalkTheQueue() {
-    static const std::vector<std::string> Popups{
-        "FakeLeaderBoardCongratReward", "PopupStreakLadder", "PopupMagicStreak",
-        "PopupBaseUserSegment",         "PiggyBankPopup",    "PopupNoAds"};
-    std::vector<std::string> shown;
-    for (;;) {
-      Wait(1.5);
-      const auto showing = std::ranges::find_if(Popups, [&](const std::string& popup) { return IsShowing(popup); });
-      if (showing == Popups.end()) return shown;
-      shown.push_back(*showing);
-      if (*showing == "PopupStreakLadder") TapWhenReady("tapToClaim");
-      if (*showing == "PopupMagicStreak" && !CanTap("btnClose")) TapWhenReady("btnContinue");
-      TapWhenReady(*showing == "FakeLeaderBoardCongratReward" ? "m_BtnClaim" : "btnClose");
-    }
-  }
   static FakeLeaderboard::FakeLeaderboardDataSave& Board() {
     return *Controllers::Require<FakeLeaderboard::FakeLeaderboardController>().leaderDataSave;
   }

@@ -8,7 +8,7 @@
 
 namespace Vorn {
 
-/// For the pass and the piggy bank. Their tests unlock them early, where no other event takes part.
+/// For the live events and the sales. Their tests unlock them early, where no other event takes part.
 class PaidEventTest : public GameTest {
  protected:
   void BootAt(int level) {
@@ -44,6 +44,26 @@ class PaidEventTest : public GameTest {
     Tap("sandboxBuy");
     Frames(frames);
     Restart();
+  }
+  /// Closes whatever the home queue opens, the top one first, and lists it.
+  std::vector<std::string> WalkTheQueue() {
+    static const std::vector<std::string> Popups{
+        "FakeLeaderBoardCongratReward", "PopupClaimEndPass", "PopupStreakLadder", "PopupMagicStreak",
+        "PopupBaseUserSegment",         "PiggyBankPopup",    "PopupNoAds"};
+    std::vector<std::string> shown;
+    for (;;) {
+      Wait(1.5);
+      const std::vector<std::string> screens = Screens();
+      const auto showing = std::ranges::find_if(screens | std::views::reverse, [&](const std::string& screen) {
+        return std::ranges::count(Popups, screen) > 0;
+      });
+      if (showing == screens.rend()) return shown;
+      shown.push_back(*showing);
+      if (*showing == "PopupStreakLadder" || *showing == "PopupClaimEndPass") TapWhenReady("tapToClaim");
+      if (*showing == "PopupMagicStreak" && !CanTap("btnClose")) TapWhenReady("btnContinue");
+      if (*showing == "PopupClaimEndPass") continue;
+      TapWhenReady(*showing == "FakeLeaderBoardCongratReward" ? "m_BtnClaim" : "btnClose");
+    }
   }
   static int Gold() { return Wallet().GetResourceCount(ResourceType::Gold); }
 };

@@ -11,6 +11,7 @@
 #include "core/player/DataController.h"
 #include "core/player/GameController.h"
 #include "core/player/ProfileController.h"
+#include "core/time/PeriodController.h"
 #include "core/ui/Toast.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
@@ -95,6 +96,7 @@ void AddControllers(Node& scene) {
   Place<InAppPurchaseController>(hub);
   Place<RestorePurchaseController>(hub);
   Place<UserSegmentController>(hub);
+  Place<PeriodController>(hub);  // before the live events, which count wins into their periods
   const auto& pass = hub.Instantiate<MasterPassController>();
   CheckEveryProductHasAGrant(pass, hub.Instantiate<PiggyBankController>());
   hub.Instantiate<FakeLeaderboard::FakeLeaderboardController>();

@@ -12,7 +12,6 @@ inline constexpr Name PLAY_GAME = "PLAY_GAME";
 inline constexpr Name CHANGE_NAME = "CHANGE_NAME";
 inline constexpr Name CHANGE_AVA = "CHANGE_AVA";
 inline constexpr Name UPDATE_UI_SHOP_IAP = "UPDATE_UI_SHOP_IAP";
-inline constexpr Name RESET_UI_BUTTON_BALLOON = "RESET_UI_BUTTON_BALLOON";
 inline constexpr Name RESET_UI_BUTTON_PIGGY_BANK = "RESET_UI_BUTTON_PIGGY_BANK";
 inline constexpr Name BEGIN_MAGIC_STREAK = "Begin Magic Streak";
 

@@ -3,6 +3,7 @@
 #include "core/events/EventController.h"
 #include "core/player/DataController.h"
 #include "core/player/PlayerSecret.h"
+#include "core/time/PeriodController.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
 #include "home/level_end/PopupLevelLose.h"
@@ -27,19 +28,24 @@ void BalloonStreakDataSave::Fields(Archive& a) {
 
 void BalloonStreakController::Build() { streakLadderConfig = LoadContent<StreakLadderConfig>("streak_ladder.json"); }
 
+void BalloonStreakController::BehaviourAwake() {
+  Controllers::Require<PeriodController>().Add(
+      *this, {[this] { return IsUnlock() && IsFinishBalloonStreak(); }, [this] { ResetStreakLadder(); }});
+}
+
 void BalloonStreakController::Start() {
   dataSave = Data().LoadData<BalloonStreakDataSave>(DATA_BALLOON_STREAK);
   Data().SetAutoSaveObject(DATA_BALLOON_STREAK, dataSave);
   const bool isLadderDone = isCollectedRewardStreak(streakLadderConfig.lstLevelHaveReward.back());
   if (IsUnlock() && (IsFinishBalloonStreak() || dataSave->isPlayedQuit || isLadderDone)) ResetStreakLadder();
-  PayOpenedChests();
+  PayOpenedChests(REWARD_POSITION);
 }
 
 void BalloonStreakController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
   using namespace EventList::GamePlay;
   if (gameEvent == GO_HOME) {
     if (IsUnlock()) dataSave->isPlayedQuit = false;
-    EventController::RaiseEvent(EventList::RESET_UI_BUTTON_BALLOON);
+    EventController::RaiseEvent(RESET_UI_BUTTON_BALLOON);
   }
   if (!IsUnlock()) return;
   if (gameEvent == EventList::PLAY_GAME) {
@@ -71,7 +77,7 @@ void BalloonStreakController::ResetStreakLadder() {
   ResetCount();
   dataSave->lstRewardStreakCollected.clear();
   dataSave->tickTimeEndStreakLadder = (DateTime::Now() + CycleLength).Ticks();
-  EventController::RaiseEvent(EventList::RESET_UI_BUTTON_BALLOON);
+  EventController::RaiseEvent(RESET_UI_BUTTON_BALLOON);
 }
 
 bool BalloonStreakController::IsHaveRewardNotCollect() const {
@@ -90,25 +96,29 @@ void BalloonStreakController::AddLevelStreakCollected(int levelStreak) {
   Data().SaveData();
 }
 
-void BalloonStreakController::PayOpenedChests() {
+void BalloonStreakController::PayOpenedChests(const std::string& position) {
   if (dataSave->lstRewardUnpaid.empty()) return;
-  Data().SaveAfter([this] {
+  Data().SaveAfter([&] {
     for (const Reward& reward : std::exchange(dataSave->lstRewardUnpaid, {})) {
-      RewardGoods::Grant(reward, "balloonstreak");
+      // The ladder pays into the wallet only; an earlier build's record may owe something else.
+      if (!RewardGoods::IsWalletGood(reward.typeReward)) continue;
+      RewardGoods::Grant(reward, position);
       if (reward.typeReward == BonusDataReward::Gold) PlayerData().goldAdded += reward.rewardAmount;
     }
   });
 }
 
 void BalloonStreakController::ShowStreakLadder() {
-  auto& popup = UI().GetPopup<PopupStreakLadder>();
-  popup.onHide.Disconnect(*this);
-  popup.onHide.Connect(*this, [this] { OnHide(); });
-  popup.Show();
+  if (!popupStreakLadder) {
+    popupStreakLadder = &UI().GetPopup<PopupStreakLadder>();
+    // Once hidden, so that the end of the queue sees no popup and flies the win's coins in.
+    popupStreakLadder->onHideDone.Connect(*this, [this] { OnHide(); });
+  }
+  popupStreakLadder->Show();
 }
 
 void BalloonStreakController::HideStreakLadder() {
-  if (auto* popup = Pool::Find<PopupStreakLadder>()) popup->Hide();
+  if (popupStreakLadder) popupStreakLadder->Hide();
 }
 
 }  // namespace Vorn

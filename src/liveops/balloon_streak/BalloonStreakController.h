@@ -9,6 +9,7 @@ namespace Vorn {
 
 class BalloonStreakEndGame;
 class LevelResultPopup;
+class PopupStreakLadder;
 
 struct BalloonStreakDataSave {
   bool isPlayedQuit = false;                 ///< a level is under way
@@ -24,6 +25,10 @@ class BalloonStreakController : public Controller<BalloonStreakController, Singl
                                 public IEventShowHome {
  public:
   static constexpr const char* DATA_BALLOON_STREAK = "DATA_BALLOON_STREAK";
+  /// Raised when the count or the cycle changes, for the home button.
+  static constexpr const char* RESET_UI_BUTTON_BALLOON = "RESET_UI_BUTTON_BALLOON";
+  /// The source that the wallet is given for what the ladder's chests pay.
+  static constexpr const char* REWARD_POSITION = "balloonstreak";
   StreakLadderConfig streakLadderConfig;
   /// An empty record until the controller has started.
   std::shared_ptr<BalloonStreakDataSave> dataSave = std::make_shared<BalloonStreakDataSave>();
@@ -45,12 +50,14 @@ class BalloonStreakController : public Controller<BalloonStreakController, Singl
   bool isCollectedRewardStreak(int levelStreak) const;
   /// Records the chest as opened and, in the same save, its content as owed.
   void AddLevelStreakCollected(int levelStreak);
-  /// Pays what is owed, in one save. The next start does it for a run that ended first.
-  void PayOpenedChests();
+  /// Pays what is owed, in one save, naming `position` as the source. The next start does it for a run that ended
+  /// first.
+  void PayOpenedChests(const std::string& position);
 
   void ShowStreakLadder();
   void HideStreakLadder();
 
+  void BehaviourAwake() override;
   void Start() override;
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
   int Priority() const override { return 1; }
@@ -60,6 +67,7 @@ class BalloonStreakController : public Controller<BalloonStreakController, Singl
  private:
   void PlaceStrip(LevelResultPopup& popup, bool isScreenLose);
 
+  Ref<PopupStreakLadder> popupStreakLadder;
   Ref<BalloonStreakEndGame> m_PopupStreakEndGame;
 };
 

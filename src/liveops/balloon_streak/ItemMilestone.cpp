@@ -46,7 +46,7 @@ void ItemMilestone::SetData(int milestone, int indexJump) {
   const int opened = static_cast<int>(streak.dataSave->lstRewardStreakCollected.size());
   m_Run.Kill(true);
 
-  chest->sprite = goal.ChestPicture(streak.isCollectedRewardStreak(goal.StreakMilestone));
+  chest->sprite = config.ChestPicture(goal, streak.isCollectedRewardStreak(goal.StreakMilestone));
   iconCheckedFirst->SetActive(milestone == 0);
   textPrevLevel->GetNode().SetActive(milestone > 0);
   textPrevLevel->text = std::to_string(previous);

@@ -69,7 +69,7 @@ void StreakHomeIcon::Build() {
 
 void StreakHomeIcon::Awake() {
   CheckState();
-  OnEvent(*this, EventList::RESET_UI_BUTTON_BALLOON, [this] { CheckState(); });
+  OnEvent(*this, BalloonStreakController::RESET_UI_BUTTON_BALLOON, [this] { CheckState(); });
 }
 
 void StreakHomeIcon::Start() {

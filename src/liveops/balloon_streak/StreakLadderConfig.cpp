@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "kit/Icons.h"
+#include "liveops/rewards/RewardGoods.h"
 #include "services/sheets/GoogleSheetUtility.h"
 
 namespace Vorn {
-Sprite RewardByStreak::ChestPicture(bool isOpen) const { return kit::Chest(ChestTones.at(ChestModel - 1), isOpen); }
+std::vector<Sprite> ChestPictures(bool isOpen) {
+  std::vector<Sprite> pictures;
+  for (const kit::Tone& tone : ChestTones) pictures.push_back(kit::Chest(tone, isOpen));
+  return pictures;
+}
 
 void RewardByStreak::Fields(Archive& a) {
   a.Required("StreakMilestone", StreakMilestone);
   a("Rewards", Rewards);
   a("ChestModel", ChestModel);
+  for (const Reward& reward : Rewards.listReward)
+    a.Check(RewardGoods::IsWalletGood(reward.typeReward), "Rewards",
+            fmt::format("of the chest at {} wins holds a reward that the ladder does not pay", StreakMilestone));
   a.Check(ChestModel >= 1 && ChestModel <= std::ssize(ChestTones), "ChestModel", "has no picture");
 }
 

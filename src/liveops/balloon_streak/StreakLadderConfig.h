@@ -19,7 +19,6 @@ struct RewardByStreak {
   Vorn::Rewards Rewards;
   int ChestModel = 1;  ///< which picture, from 1
 
-  Sprite ChestPicture(bool isOpen) const;
   void Fields(Archive& a);
 };
 
@@ -29,6 +28,8 @@ struct DataRewardSteak {
   void Fields(Archive& a);
 };
 
+std::vector<Sprite> ChestPictures(bool isOpen);
+
 /// content/streak_ladder.json.
 struct StreakLadderConfig {
   int levelOpen = 19, levelUnlock = 40;
@@ -37,7 +38,12 @@ struct StreakLadderConfig {
   std::vector<RewardByStreak> listRewardByStreak;  ///< ascending
   std::string docUrl;
   std::vector<int> lstLevelHaveReward;  ///< the milestones' counts
+  /// The chest pictures by chest model, from 1: closed and open.
+  std::vector<Sprite> lstSprChest = ChestPictures(false), lstSprChestOpen = ChestPictures(true);
 
+  Sprite ChestPicture(const RewardByStreak& milestone, bool isOpen) const {
+    return (isOpen ? lstSprChestOpen : lstSprChest).at(milestone.ChestModel - 1);
+  }
   int numTotalStreak() const { return static_cast<int>(listRewardByStreak.size()); }
   /// The count of that milestone; 0 below the first.
   int CountAt(int index) const { return index < 0 ? 0 : lstLevelHaveReward.at(index); }

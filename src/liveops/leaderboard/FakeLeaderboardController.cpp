@@ -1,7 +1,9 @@
 #include "liveops/leaderboard/FakeLeaderboardController.h"
 
+#include "core/events/SceneController.h"
 #include "core/player/DataController.h"
 #include "core/player/PlayerSecret.h"
+#include "core/time/PeriodController.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
 #include "liveops/leaderboard/views/FakeLeaderBoardCongratReward.h"
@@ -20,6 +22,7 @@ void FakeLeaderboardController::Build() { dataConfig = LoadContent<FakeLeaderboa
 bool FakeLeaderboardController::IsUnlock() const { return PlayerData().level > dataConfig.levelUnlockFeature; }
 
 void FakeLeaderboardController::BehaviourAwake() {
+  Controllers::Require<PeriodController>().Add(*this, {[this] { return IsWeekOver(); }, [this] { OnEndWeekly(); }});
   if (!IsUnlock()) return;
   InitDataOnStartApp();
   InitDataOnNewDay();
@@ -99,6 +102,10 @@ DateTime FakeLeaderboardController::WeekEnd() const {
 
 bool FakeLeaderboardController::IsEndWeek() const { return leaderDataSave && DateTime::Now() > WeekEnd(); }
 
+bool FakeLeaderboardController::IsWeekOver() const {
+  return IsUnlock() && leaderDataSave && leaderDataSave->wasInitFirstTime && IsEndWeek();
+}
+
 void FakeLeaderboardController::OnEndWeekly() {
   ClaimWeeklyReward();
   ResetDataWeekly();
@@ -110,7 +117,11 @@ void FakeLeaderboardController::ClaimWeeklyReward() {
   if (position < 1 || position > 3) return;
   const int gold = dataConfig.GetRewardByRank(position);
   Wallet().AddResource(ResourceType::Gold, gold, "", ItemFrom::Original);
-  ShowCongratPopup(position, gold);
+  // A week that ended during a level or away from home is announced by the home queue.
+  if (Scenes::Active().name == SceneName::Main)
+    ShowCongratPopup(position, gold);
+  else
+    m_UnannouncedPrize = {position, gold};
   Log::Info("claim weekly reward: {}", gold);
 }
 
@@ -123,9 +134,12 @@ void FakeLeaderboardController::ShowCongratPopup(int rank, int gold) {
   m_FakeLeaderBoardCongratReward->Show();
 }
 
+bool FakeLeaderboardController::IsNeedShow() { return IsUnlock() && (IsEndWeek() || m_UnannouncedPrize); }
+
 void FakeLeaderboardController::OnShow() {
   m_IsShownByQueue = true;
-  OnEndWeekly();
+  if (const auto prize = std::exchange(m_UnannouncedPrize, {})) ShowCongratPopup(prize->first, prize->second);
+  if (IsEndWeek()) OnEndWeekly();
   if (!m_FakeLeaderBoardCongratReward || !m_FakeLeaderBoardCongratReward->IsShow()) HandOn();
 }
 

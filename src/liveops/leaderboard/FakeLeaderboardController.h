@@ -36,6 +36,8 @@ class FakeLeaderboardController : public Controller<FakeLeaderboardController>,
   /// The last second of the running week: the Sunday after its restart, a week later when it restarted on a Sunday.
   DateTime WeekEnd() const;
   bool IsEndWeek() const;
+  /// Built, unlocked and past its end.
+  bool IsWeekOver() const;
   /// Pays the ended week, then starts the next.
   void OnEndWeekly();
   void ClaimWeeklyReward();
@@ -58,7 +60,7 @@ class FakeLeaderboardController : public Controller<FakeLeaderboardController>,
   void BehaviourPauseApp(bool) override {}
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
   int Priority() const override { return 0; }
-  bool IsNeedShow() override { return IsUnlock() && IsEndWeek(); }
+  bool IsNeedShow() override;
   /// Settles the week; the queue goes on when its popup closes, or at once without one.
   void OnShow() override;
 
@@ -68,6 +70,8 @@ class FakeLeaderboardController : public Controller<FakeLeaderboardController>,
 
   Ref<FakeLeaderBoardCongratReward> m_FakeLeaderBoardCongratReward;
   bool m_IsShownByQueue = false;
+  /// The place and gold of a week settled away from home.
+  std::optional<std::pair<int, int>> m_UnannouncedPrize;
 };
 
 }  // namespace Vorn::FakeLeaderboard

@@ -3,6 +3,7 @@
 #include "core/events/EventController.h"
 #include "core/player/DataController.h"
 #include "core/player/PlayerSecret.h"
+#include "core/time/PeriodController.h"
 #include "core/ui/UIGroup.h"
 #include "engine/json/Content.h"
 #include "engine/log/Log.h"
@@ -22,6 +23,12 @@ constexpr float StripDelay = 0.5f;
 void MagicStreakController::Build() {
   dataConfig = LoadContent<FakeLeaderboardDataConfig>("leaderboard.json");
   config = LoadContent<MagicStreakConfig>("magic_streak.json");
+}
+
+void MagicStreakController::BehaviourAwake() {
+  // The race's places are paid from the home queue; its end takes the multiplier back to the first step.
+  Controllers::Require<PeriodController>().Add(
+      *this, {[this] { return IsFinishStreak() && Coefficient() > 0; }, [this] { ResetCoefficient(); }});
 }
 
 void MagicStreakController::Start() {

@@ -55,6 +55,8 @@ class MagicStreakController : public Controller<MagicStreakController, Singleton
   /// Adds the trophies of a won level to the player's entry, and returns them.
   int AddTrophy(bool isBonusLevel, bool isBlindMode, bool isInDailyMode);
 
+  bool IsActive() const override { return true; }
+  void BehaviourAwake() override;
   void Start() override;
   void OnEventRaise(std::string_view gameEvent, const EventParam&) override;
   int Priority() const override { return 2; }

@@ -7,6 +7,11 @@
 
 namespace Vorn::RewardGoods {
 
+bool IsWalletGood(BonusDataReward kind) {
+  using enum BonusDataReward;
+  return kind == Gold || kind == UnlimitedLives || kind == Freeze || kind == Hammer;
+}
+
 void Grant(const Reward& reward, const std::string& action) {
   HybridData& wallet = GameAccess::Wallet();
   switch (reward.typeReward) {

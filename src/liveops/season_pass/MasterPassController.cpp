@@ -5,6 +5,7 @@
 #include "core/events/EventController.h"
 #include "core/events/SceneController.h"
 #include "core/player/DataController.h"
+#include "core/time/PeriodController.h"
 #include "engine/json/Content.h"
 #include "liveops/season_pass/MasterPassEventController.h"
 #include "monetization/store/IInAppPurchaseService.h"
@@ -32,6 +33,8 @@ void MasterPassController::Build() {
 void MasterPassController::BehaviourAwake() {
   m_DataController->LoadData();
   Init();
+  Controllers::Require<PeriodController>().Add(
+      *this, {[this] { return Record().HasJoint() && Record().RemainingTime() <= 0; }, [this] { End(); }});
   for (const bool isUltimate : {false, true}) {
     Services().IAP().SetProductGrant(isUltimate ? m_Constants.UltimateBundleId() : m_Constants.NormalBundleId(),
                                      Guard([this, isUltimate](bool isRestore) {
@@ -45,10 +48,14 @@ void MasterPassController::Init() {
   Record().recentAddedKey = 0;
 }
 
+bool MasterPassController::IsAtHome() { return Scenes::Active().name == SceneName::Main; }
+
 void MasterPassController::BehaviourUpdate(float deltaTime) {
+  if (m_UnshownEndRewards && IsAtHome())
+    m_RewardController->ShowRewards(*std::exchange(m_UnshownEndRewards, std::nullopt), true);
   if (!Record().HasJoint()) return;
   m_RemainingTime -= deltaTime;
-  if (m_RemainingTime <= 0 && Scenes::Active().name == SceneName::Main) End();
+  if (m_RemainingTime <= 0 && IsAtHome()) End();
 }
 
 void MasterPassController::BehaviourPauseApp(bool isPause) {
@@ -75,7 +82,10 @@ void MasterPassController::ClaimRemainingRewards() {
       if (m_DataController->CanClaim(milestone.passLevel, isPremium))
         for (const MasterPassReward& reward : milestone.Gift(isPremium).rewards) AddUp(totals, reward);
   if (Record().HasPurchased() && GetBonusBankGold() > 0) AddUp(totals, {MasterPassItemType::Gold, GetBonusBankGold()});
-  if (!totals.empty()) m_RewardController->ClaimRewards(totals, true, true);
+  if (totals.empty()) return;
+  // A pass that ended during a level or away from home shows its payout on the first frame back at home.
+  m_RewardController->ClaimRewards(totals, IsAtHome(), true);
+  if (!IsAtHome()) m_UnshownEndRewards = totals;
 }
 
 void MasterPassController::OnPurchaseMasterPass(bool isUltimate) {

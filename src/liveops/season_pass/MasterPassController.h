@@ -44,6 +44,7 @@ class MasterPassController : public Controller<MasterPassController, Singleton<M
 
  private:
   MasterPassData& Record() const { return m_DataController->Data(); }
+  static bool IsAtHome();
   /// Those past the last milestone.
   int BonusKeys() const;
   void ClaimRemainingRewards();
@@ -54,6 +55,7 @@ class MasterPassController : public Controller<MasterPassController, Singleton<M
   MasterPassItemConfig m_ItemConfig;
   MasterPassConstants m_Constants;
   double m_RemainingTime = 0;
+  std::optional<MasterPassRewards> m_UnshownEndRewards;
 };
 
 }  // namespace Vorn

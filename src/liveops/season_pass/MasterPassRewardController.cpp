@@ -10,7 +10,10 @@ void MasterPassRewardController::ClaimReward(const MasterPassReward& reward) { R
 
 void MasterPassRewardController::ClaimRewards(MasterPassRewards rewards, bool isShowPopup, bool isEndPass) {
   for (const MasterPassReward& reward : rewards) ClaimReward(reward);
-  if (!isShowPopup) return;
+  if (isShowPopup) ShowRewards(std::move(rewards), isEndPass);
+}
+
+void MasterPassRewardController::ShowRewards(MasterPassRewards rewards, bool isEndPass) {
   std::erase_if(rewards, std::mem_fn(&MasterPassReward::IsChest));
   if (isEndPass)
     UI().GetPopup<PopupClaimEndPass>().Show(rewards);

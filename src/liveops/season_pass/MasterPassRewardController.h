@@ -9,6 +9,8 @@ class MasterPassRewardController : public GameBehaviour {
  public:
   void ClaimReward(const MasterPassReward& reward);
   void ClaimRewards(MasterPassRewards rewards, bool isShowPopup, bool isEndPass);
+  /// The popup of what was paid, chests left out.
+  void ShowRewards(MasterPassRewards rewards, bool isEndPass);
 };
 
 }  // namespace Vorn

@@ -172,12 +172,13 @@ TEST_F(SeasonPass, KeysNeedAJoinedPassAndHardLevelsGiveThree) {
   hard.isHardLevel = true;
   LevelPlay::UseEverywhere(hard);
   TapWhenReady("m_BtnPlay");
-  LevelPlay::WaitForBoard(*this);
-  Away(31 * Day);
   LevelPlay::WinSimpleLevel(*this);
-  EXPECT_EQ(Record().totalKey, 3) << "a pass ends only at home";
+  EXPECT_EQ(Record().totalKey, 3);
+  Away(31 * Day);
+  EXPECT_FALSE(Record().HasJoint()) << "settled on the return, in the level";
+  EXPECT_FALSE(IsShowing("PopupClaimEndPass"));
   GoHomeFromWin();
-  EXPECT_TRUE(IsShowing("PopupClaimEndPass"));
+  EXPECT_TRUE(IsShowing("PopupClaimEndPass")) << "and shown at home";
 }
 
 TEST_F(SeasonPass, TheUltimatePassLiftsThreeMilestonesAndNewKeysBlockInputWhileCounted) {

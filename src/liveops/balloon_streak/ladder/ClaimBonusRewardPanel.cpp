@@ -52,7 +52,7 @@ void ClaimBonusRewardPanel::ShowingRewardPanel(const std::string& skinChest) {
 
 void ClaimBonusRewardPanel::OnClaimReward() {
   if (!std::exchange(m_CanClaim, false)) return;
-  BalloonStreak().PayOpenedChests();
+  BalloonStreak().PayOpenedChests(Position);
   SetActive(false);
   if (m_ActionClose) m_ActionClose();
 }

@@ -9,6 +9,9 @@ namespace Vorn {
 /// Bursts a chest open over the ladder, and pays its content at a tap.
 class ClaimBonusRewardPanel : public ScreenBehaviour {
  public:
+  /// The source that the wallet is given for the claim.
+  std::string Position;
+
   void Build();
   void SetupRewardPanel(std::vector<Reward> rewards, Action actionClose, bool showAimChest);
   /// `skinChest` is "Chest_" and the chest model.

@@ -71,7 +71,7 @@ void ItemStreak::UpdateChest() {
   const RewardByStreak* milestone = Milestone();
   if (!milestone) return;
   const bool isOpened = BalloonStreak().isCollectedRewardStreak(levelStreak);
-  m_Chest->sprite = milestone->ChestPicture(isOpened);
+  m_Chest->sprite = BalloonStreak().streakLadderConfig.ChestPicture(*milestone, isOpened);
   iconDone->SetActive(isOpened);
   m_Glow->SetActive(!isOpened);
 }

@@ -26,6 +26,8 @@ int IndexReached() { return Ladder().IndexReached(Wins()); }
 
 void PopupStreakLadder::Awake() {
   BasePopup::Awake();
+  SetEvent(btnClosePopup, [this] { Hide(); });
+  m_ClaimPanel->Position = BalloonStreakController::REWARD_POSITION;
   for (int index = 0; index < std::ssize(m_LstItemStreak); ++index) {
     ItemStreak& step = *m_LstItemStreak[index];
     step.Init(Ladder().CountAt(index), Ladder().CountAt(index) - Ladder().CountAt(index - 1),
@@ -33,8 +35,8 @@ void PopupStreakLadder::Awake() {
     step.SetTree(index % 2);
   }
   onHide.Connect(*this, [this] { DeactiveAllDetailsChest(); });
-  OnEvent(*this, EventList::RESET_UI_BUTTON_BALLOON, [this] {
-    if (IsShow() && btnClose->interactable)
+  OnEvent(*this, BalloonStreakController::RESET_UI_BUTTON_BALLOON, [this] {
+    if (IsShow() && btnClosePopup->interactable)
       for (ItemStreak* step : m_LstItemStreak) step->UpdateData(Wins() >= step->levelStreak);
   });
 }
@@ -47,7 +49,7 @@ void PopupStreakLadder::Show() {
   const int indexCurrent = IndexReached();
   const bool isChestWaiting = BalloonStreak().IsHaveRewardNotCollect();
   ScrollToCurrentWinStreak(isChestWaiting);
-  btnClose->interactable = !isChestWaiting;
+  btnClosePopup->interactable = !isChestWaiting;
   // A few frames for the ladder to settle before the bird takes its place.
   Tweens::DelayedCall(GetNode(), SettleFrames * Time::Delta(), [this, isChestWaiting, indexCurrent] {
     if (isChestWaiting) return ClaimSequence(indexCurrent);
@@ -64,7 +66,7 @@ void PopupStreakLadder::ClaimSequence(int indexCurrent) {
     step.OpenChest();
     m_AnimTuby->SetWorldPosition(positionMoveBird(false));
     if (Wins() >= Ladder().lstLevelHaveReward.back()) BalloonStreak().ResetStreakLadder();
-    btnClose->interactable = true;
+    btnClosePopup->interactable = true;
   });
 }
 

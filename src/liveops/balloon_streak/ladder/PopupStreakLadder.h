@@ -14,6 +14,8 @@ class PopupStreakLadder : public BasePopup {
  public:
   /// A value of the scroll bar, from 0 at the foot to 1 at the top.
   float valueS = 0;
+  /// The popup's own close button, which waits while a chest opens.
+  Button* btnClosePopup = nullptr;
 
   void Build();
   void Awake() override;

@@ -46,7 +46,7 @@ void PopupStreakLadder::Build() {
   Node& ribbon = AddImage(root, "Ribbon", At({0, -120}, {600, 140}, Anchor::Top), kit::Ribbon(kit::Orange));
   kit::AddText(ribbon, "Title", Stretch(30, 20, 30, 8), "Streak Ladder", kit::Outlined(76, kit::Orange));
   m_TimeBalloonStreak = &TimeBalloonStreak::AddTo(kit::AddTimer(root, "timeBalloonStreak", {0, -250}, Anchor::Top));
-  btnClose = &kit::AddCloseButton(root, {-86, -120});
+  btnClose = btnClosePopup = &kit::AddCloseButton(root, {-86, -120});
   m_BtnTut = &kit::AddHelpButton(root, "btnTut", {86, -120});
   m_ClaimPanel = &root.Instantiate<ClaimBonusRewardPanel>();
 

@@ -29,6 +29,8 @@ void MagicStreakEndGame::ActiveMagicStreak(float timeDelayAnim, bool isScreenLos
   const std::string id = ADD_MAGIC_STREAK_TWEEN + std::to_string(InstanceId());
   Tweens::Kill(id);
   coefficientsBar->InitValue();
+  // From the clock: a race that ended during the level shows as finished.
+  timeMagicStreak->LoadTimeRemaining();
   Tweens::DelayedCall(*this, timeDelayAnim, [this, isScreenLose] { AddRankMagicStreak(isScreenLose); }).SetId(id);
 }
 

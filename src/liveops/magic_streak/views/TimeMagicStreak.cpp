@@ -5,8 +5,8 @@
 namespace Vorn {
 
 void TimeMagicStreak::LoadTimeRemaining() {
-  if (MagicStreak().leaderDataSave->tickTimeEndMagicStreak == 0) return EventEndTime();
-  StartCooldown(MagicStreak().TimeEndMagicStreak() - DateTime::Now());
+  if (MagicStreak().IsFinishStreak()) return EventEndTime();
+  StartCooldownTo(MagicStreak().TimeEndMagicStreak());
 }
 
 void TimeMagicStreak::EventEndTime() {
@@ -14,6 +14,10 @@ void TimeMagicStreak::EventEndTime() {
   isRunCooldown = false;
   MagicStreak().ResetCoefficient();
   TimeCooldown::EventEndTime();
+}
+
+void TimeMagicStreak::OnEnable() {
+  if (MagicStreak().leaderDataSave->tickTimeEndMagicStreak != 0) LoadTimeRemaining();
 }
 
 }  // namespace Vorn

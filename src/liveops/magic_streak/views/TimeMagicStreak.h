@@ -3,7 +3,8 @@
 
 namespace Vorn {
 
-/// Counts the race down. At its end the multiplier goes back to its first step.
+/// Counts down to the race's end on the clock, so that time away counts too. At the end the multiplier goes back to its
+/// first step.
 class TimeMagicStreak : public TimeCooldown {
  public:
   explicit TimeMagicStreak(Label& label) { txtTime = &label; }
@@ -11,6 +12,8 @@ class TimeMagicStreak : public TimeCooldown {
 
   void LoadTimeRemaining() override;
   void EventEndTime() override;
+  /// Switched off, the count stands still.
+  void OnEnable() override;
 };
 
 }  // namespace Vorn
