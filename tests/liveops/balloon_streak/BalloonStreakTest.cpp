@@ -2,6 +2,7 @@
 #include "board/ui/ScreenInGame.h"
 #include "core/base/Locator.h"
 #include "core/events/EventController.h"
+#include "core/player/DataController.h"
 #include "core/ui/UIGroup.h"
 #include "core/ui/widgets/RewardUI.h"
 #include "engine/Screen.h"
@@ -44,6 +45,8 @@ TEST_F(StreakLadder, TheThirdWinOpensAChestAtHomeAndALossKeepsItOpen) {
   TapWhenReady("tapToClaim");
   EXPECT_EQ(Gold(), gold + 100);
   TapWhenReady("btnClose");
+  Wait(1);
+  EXPECT_EQ(PlayerData().goldAdded, 0) << "the win's and the chest's coins flew in once the ladder had hidden";
   Restart();
   EXPECT_FALSE(IsShowing("PopupStreakLadder"));
   EXPECT_EQ(Gold(), gold + 100);
@@ -101,10 +104,11 @@ TEST_F(StreakLadder, TheLadderScrollsByMilestoneAndTheBirdRestsAtTheFootOfItsStr
     Frames(6);
     const Node& ladder = UI().GetPopup<PopupStreakLadder>().GetNode();
     EXPECT_NEAR(1 - ladder.GetInChildren<ScrollView>()->NormalizedPosition(), at.scrollbar, 1e-3);
-    for (const ItemStreak* step : Scenes::FindAll<ItemStreak>())
-      if (step->levelStreak == at.stepOfBird)
-        EXPECT_NEAR(ladder.Find("animTuby")->WorldPosition().y, step->lstProgress.front()->GetNode().WorldPosition().y,
-                    0.5);
+    const std::vector<ItemStreak*> steps = Scenes::FindAll<ItemStreak>();
+    const auto step = std::ranges::find(steps, at.stepOfBird, &ItemStreak::levelStreak);
+    ASSERT_NE(step, steps.end());
+    EXPECT_NEAR(ladder.Find("animTuby")->WorldPosition().y, (*step)->lstProgress.front()->GetNode().WorldPosition().y,
+                0.5);
     TapWhenReady("btnClose");
   }
 }
@@ -360,6 +364,29 @@ TEST(StreakLadderConfig, MakesMilestonesFromRowsAndRefusesBadOnes) {
   EXPECT_THAT(reload, testing::ThrowsMessage<JsonError>(HasSubstr("ChestModel")));
   config.listRewardByStreak[1] = config.listRewardByStreak[0];
   EXPECT_THAT(reload, testing::ThrowsMessage<JsonError>(HasSubstr("must ascend")));
+  config.listRewardByStreak[1].StreakMilestone = 5;
+  for (const BonusDataReward kind : {BonusDataReward::UpgradeMaxLives, BonusDataReward::None}) {
+    config.listRewardByStreak[1].Rewards.listReward = {{1, kind}};
+    EXPECT_THAT(reload, testing::ThrowsMessage<JsonError>(HasSubstr(
+                            "listRewardByStreak[1].Rewards of the chest at 5 wins holds a reward that the ladder")));
+  }
+}
+
+TEST_F(StreakLadder, AChestWithARewardThatTheLadderDoesNotPayEndsTheStartAndAnOldOneOwedPaysNothing) {
+  options.content["streak_ladder.json"] = R"({"listRewardByStreak": [
+      {"StreakMilestone": 3, "Rewards": {"listReward": [{"typeReward": "UpgradeMaxLives", "rewardAmount": 1}]}}]})";
+  EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                   "streak_ladder.json: listRewardByStreak[0].Rewards of the chest at 3 wins")));
+
+  options.content["streak_ladder.json"] = R"({"levelUnlock": 6})";
+  BootAt(7);
+  BalloonStreak().dataSave->lstRewardUnpaid = {{1, BonusDataReward::UpgradeMaxLives}, {40, BonusDataReward::Gold}};
+  Data().SaveData();
+  const int gold = Gold();
+  Restart();
+  EXPECT_EQ(Gold(), gold + 40);
+  EXPECT_EQ(PlayerData().MaxLives(), 5) << "no lasting upgrade from a chest";
+  EXPECT_THAT(BalloonStreak().dataSave->lstRewardUnpaid, IsEmpty());
 }
 
 }  // namespace

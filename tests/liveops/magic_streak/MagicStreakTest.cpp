@@ -1,5 +1,6 @@
 #include "core/events/EventController.h"
 #include "core/player/DataController.h"
+#include "core/text/CurrencyFormat.h"
 #include "core/ui/UIGroup.h"
 #include "engine/scene/Scenes.h"
 #include "liveops/PaidEventTest.h"
@@ -218,6 +219,40 @@ TEST_F(MagicStreakRace, TheHomeButtonShowsTheScoreInThousands) {
   Relaunch(25 * Hour);
   WaitForScreen("PopupMagicStreak");
   EXPECT_EQ(Scenes::FindFirst<ButtonMagicStreak>()->m_TxtNumberMagic->text, "");
+}
+
+TEST_F(MagicStreakRace, ItsCountdownsFollowTheClockAndItsEndTakesTheStepBackAlsoWhileAway) {
+  BootRacingAt(UnlockLevel + 1);
+  const ButtonMagicStreak* button = Scenes::FindFirst<ButtonMagicStreak>();
+  ASSERT_NE(button, nullptr);
+  const Label& homeTime = *button->m_TimeMagic->txtTime;
+  Away(2 * Hour);
+  Frames(2);
+  const auto secondsLeft = [&] { return TotalSeconds(Streak().TimeEndMagicStreak() - DateTime::Now()); };
+  EXPECT_EQ(homeTime.text, CurrencyFormat::FormatTime(static_cast<int>(secondsLeft())));
+  EXPECT_LT(secondsLeft(), 22 * Hour);
+
+  Streak().leaderDataSave->coefficientsMagicStreak = 3;
+  Away(22 * Hour);
+  EXPECT_EQ(Step(), 0) << "the race ended while away";
+  EXPECT_EQ(homeTime.text, "Finished");
+
+  // A race that ends while a level is played shows as over on the won popup's strip.
+  Relaunch();
+  WaitForScreen("PopupMagicStreak");
+  TapWhenReady("btnContinue");
+  TapWhenReady("btnClose");
+  Streak().leaderDataSave->coefficientsMagicStreak = 3;
+  Streak().leaderDataSave->tickTimeEndMagicStreak = (DateTime::Now() + std::chrono::seconds(20)).Ticks();
+  StartLevel();
+  Wait(25);
+  LevelPlay::WinSimpleLevel(*this);
+  WaitForScreen("PopupLevelWin");
+  Wait(1);
+  ASSERT_NE(Strip(), nullptr);
+  EXPECT_EQ(Strip()->timeMagicStreak->txtTime->text, "Finished");
+  EXPECT_EQ(Step(), 0);
+  EXPECT_EQ(Score(), 0) << "nothing scores after the end";
 }
 
 TEST_F(MagicStreakRace, TheLeadersGrowOncePerNewDayAndNeverAcrossNewYear) {
