@@ -152,6 +152,9 @@ TEST_F(Delivery, AProductWithoutAGrantIsNeverReportedBought) {
   EXPECT_FALSE(Services().IAP().IsProductPurchased("extra"));
   EXPECT_EQ(UserSegmentController::Instance()->GetPayInfo(), 0);
   EXPECT_TRUE(IsAnythingPending());
+  for (const char* event : {"in_app_purchase_success_ww", "iap_debug_success_1"})
+    EXPECT_EQ(Services().GetEventCount(event), 0) << event;
+  EXPECT_FALSE(HasLogged("Verify Adjust Data")) << "no revenue report";
 }
 
 TEST_F(Delivery, AGrantThatFailsLeavesNothingAndTheNextStartDeliversItWhole) {

@@ -1,9 +1,11 @@
 #include "ShopTest.h"
+#include "core/events/ModuleController.h"
 #include "core/player/Game.h"
 #include "engine/ui/Label.h"
 #include "monetization/segments/OfferViews.h"
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/store/InAppPurchaseController.h"
+#include "tools/console/CheatCode.h"
 
 namespace Vorn {
 namespace {
@@ -51,8 +53,15 @@ TEST_F(Offers, TheStarterPackOpensOnceAtElevenAndNoAdsEveryTenLevelsAfterIt) {
 TEST_F(Offers, TheSegmentFollowsWhatWasPaidInTheLastTenLevels) {
   BootAt(3);
   EXPECT_EQ(Segments().GetTrackingLastSegment(), "");
+  const auto shown = [](const char* row) {
+    return ModuleController::cheatCode().GetCheatCodeParam(row)->inputParams.at(0).value;
+  };
   BuyAt(30, "gold_5000");
   EXPECT_EQ(Offer(), "lowpay_normal");
+  EXPECT_EQ(ModuleController::cheatCode().GetCheatCodeParam("Segment status")->dropdownParam.selected(), "LowPay");
+  EXPECT_EQ(shown("Spend down segment"), "15");
+  StartLevels(1);
+  EXPECT_EQ(shown("Spend down segment"), "14") << "the console follows each update";
   EXPECT_EQ(Segments().TimeGameIncreaseBySegment(60), 10);
   EXPECT_EQ(Segments().TimeGameIncreaseBySegment(300), 15);
   BuyAt(40, "bundle_small");
@@ -88,12 +97,15 @@ TEST_F(Offers, PlayingWithoutPayingWalksDownTheSegments) {
   EXPECT_EQ(Offer(), "lowpay_low");
 }
 
-TEST_F(Offers, ABoughtOfferIsFollowedByFiveQuietLevels) {
+TEST_F(Offers, ABoughtOfferLeavesTheSaleAndIsFollowedByFiveQuietLevels) {
   BootAt(24);
   EXPECT_TRUE(Segments().Record().isActiveSegment);
   TapAndWait("btnOffer");
   Sandbox::Buy(*this, Product("starterpack"));
+  Wait(0.5);
+  EXPECT_FALSE(IsShowing("PopupBaseUserSegment"));
   ClosePopups();
+  EXPECT_FALSE(CanTap("btnOffer")) << "the home button names no offer";
   StartLevels(4);
   ComeHomeAt(28);
   EXPECT_FALSE(CanTap("btnOffer") || IsShowing("PopupBaseUserSegment"));

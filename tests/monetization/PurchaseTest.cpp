@@ -5,6 +5,7 @@
 #include "monetization/segments/UserSegmentController.h"
 #include "monetization/shop/PurchasePopups.h"
 #include "monetization/store/IInAppPurchaseService.h"
+#include "monetization/store/IapStoreModule.h"
 #include "monetization/store/InAppPurchaseController.h"
 #include "monetization/store/StoreSettings.h"
 
@@ -84,12 +85,15 @@ TEST_F(Purchase, ARestoreGivesTheStarterPackAgainOncePerInstallButNoOtherGoods) 
     WipeGameData();
     Boot();
     const int gold = Count();
+    const auto hasRestored = [] { return dynamic_cast<const IapStoreModule&>(Services().IAP()).isHaveProductRestore; };
     TapRestore();
     EXPECT_EQ(Count(), gold + 2000);
     EXPECT_TRUE(PlayerData().isBoughtStarterPack && PlayerData().IsNoAds());
+    EXPECT_TRUE(hasRestored());
     for (int again = 0; again < 2; ++again) {
       Wait(2.5);
       TapAndWait("m_BtnRestore");
+      EXPECT_FALSE(hasRestored()) << "a restore that gave nothing";
     }
     EXPECT_EQ(Count(), gold + 2000);
     EXPECT_EQ(PlayerData().buyTimes, 1);

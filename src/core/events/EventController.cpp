@@ -12,6 +12,7 @@ struct HubState {
   Ref<EventController> instance;
   Ref<StaticObjectsContainer> staticObjects;
   bool isCheckInstance = false;
+  HeldEvents* held = nullptr;
 };
 
 template <class T, class Call>
@@ -22,13 +23,36 @@ void ForEachActive(const std::vector<Ref<T>>& list, Call call) {
 }  // namespace
 
 void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
-  if (EventController* hub = RunStatic<HubState>().instance) hub->RaiseEventLocal(gameEvent, param);
+  EventController* hub = RunStatic<HubState>().instance;
+  if (HeldEvents* held = RunStatic<HubState>().held; held && !SceneController::SceneOf(gameEvent)) {
+    // The controllers keep the records, so they hear it at once; the views wait.
+    const bool hasScenes = hub && Controllers::Get<SceneController>();
+    if (hasScenes) hub->TellControllers(gameEvent, param);
+    held->m_Events.push_back({std::string(gameEvent), param, hasScenes});
+    return;
+  }
+  if (hub) hub->RaiseEventLocal(gameEvent, param);
   Notify(gameEvent, {param});
 }
 
 void EventController::RaiseEventDelay(float timeDelay, std::string_view gameEvent, const EventParam& param) {
   if (EventController* hub = RunStatic<HubState>().instance)
     hub->StartRoutine(hub->RaiseAfter(timeDelay, std::string(gameEvent), param));
+}
+
+HeldEvents::HeldEvents() : m_Outer(std::exchange(RunStatic<HubState>().held, this)) {}
+
+HeldEvents::~HeldEvents() {
+  if (m_IsHolding) RunStatic<HubState>().held = m_Outer;
+}
+
+void HeldEvents::Release() {
+  if (!std::exchange(m_IsHolding, false)) return;
+  RunStatic<HubState>().held = m_Outer;
+  for (const auto& [name, param, feedsStreams] : std::exchange(m_Events, {})) {
+    if (feedsStreams) EventRx::SendEvent(name, param);
+    EventController::Notify(name, {param});
+  }
 }
 
 Routine EventController::RaiseAfter(float seconds, std::string gameEvent, EventParam param) {
@@ -39,9 +63,12 @@ Routine EventController::RaiseAfter(float seconds, std::string gameEvent, EventP
 void EventController::RaiseEventLocal(std::string_view gameEvent, const EventParam& param) {
   auto* scenes = Controllers::Get<SceneController>();
   if (!scenes) return;
-  scenes->SendEvent(gameEvent, param, Guard([this, name = std::string(gameEvent), param] {
-                      ForEachActive(m_Listeners, [&](IEventListener& listener) { listener.OnEventRaise(name, param); });
-                    }));
+  scenes->SendEvent(gameEvent, param,
+                    Guard([this, name = std::string(gameEvent), param] { TellControllers(name, param); }));
+}
+
+void EventController::TellControllers(std::string_view gameEvent, const EventParam& param) {
+  ForEachActive(m_Listeners, [&](IEventListener& listener) { listener.OnEventRaise(gameEvent, param); });
 }
 
 void EventController::Awake() {

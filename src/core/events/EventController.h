@@ -39,6 +39,7 @@ class EventController : public GameBehaviour, public Observers {
   void LocateController();
   void InitFromAwake();
   void RaiseEventLocal(std::string_view gameEvent, const EventParam& param);
+  void TellControllers(std::string_view gameEvent, const EventParam& param);
   Routine RaiseAfter(float seconds, std::string gameEvent, EventParam param);
   std::vector<Node*> ControllerNodes() const;
   template <class T>
@@ -52,6 +53,30 @@ class EventController : public GameBehaviour, public Observers {
   List<IEventLateUpdate> m_LateUpdateEvents;
   List<IEventPauseApp> m_PauseAppEvents;
   List<IEventQuitApp> m_QuitAppEvents;
+};
+
+/// While it lives, the events raised reach the controllers at once, and the views (streams and observers) only on
+/// `Release`, in order. Dropped unreleased, it forgets them, as when what raised them has been undone. An event that
+/// switches scenes is never held.
+class HeldEvents {
+ public:
+  HeldEvents();
+  ~HeldEvents();
+  HeldEvents(const HeldEvents&) = delete;
+  HeldEvents& operator=(const HeldEvents&) = delete;
+
+  void Release();
+
+ private:
+  friend class EventController;
+  struct Held {
+    std::string name;
+    EventParam param;
+    bool feedsStreams;
+  };
+  std::vector<Held> m_Events;
+  HeldEvents* m_Outer;
+  bool m_IsHolding = true;
 };
 
 }  // namespace Vorn

@@ -6,15 +6,19 @@
 
 namespace Vorn {
 
+const char* SceneController::SceneOf(std::string_view eventName) {
+  if (eventName == EventList::GamePlay::GO_HOME) return SceneName::Main;
+  if (eventName == EventList::GamePlay::NEW_GAME) return SceneName::Game;
+  return nullptr;
+}
+
 void SceneController::SendEvent(std::string_view eventName, const EventParam& param, const Action& onLoadSceneDone) {
   const auto deliver = [name = std::string(eventName), param, onLoadSceneDone] {
     if (onLoadSceneDone) onLoadSceneDone();
     EventRx::SendEvent(name, param);
   };
-  if (eventName == EventList::GamePlay::GO_HOME)
-    RunWithScene(SceneName::Main, deliver);
-  else if (eventName == EventList::GamePlay::NEW_GAME)
-    RunWithScene(SceneName::Game, deliver);
+  if (const char* scene = SceneOf(eventName))
+    RunWithScene(scene, deliver);
   else
     deliver();
 }

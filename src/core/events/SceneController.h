@@ -16,6 +16,8 @@ class SceneController : public Controller<SceneController> {
   const std::string& CurrentScene() const { return m_CurrentScene; }
   bool IsSwitching() const { return !m_Waiting.empty(); }
 
+  /// The content scene that the event switches to; null for an event that needs none.
+  static const char* SceneOf(std::string_view eventName);
   /// Runs `onLoadSceneDone` and then feeds the event's stream, once the scene that the event needs is there.
   void SendEvent(std::string_view eventName, const EventParam& param, const Action& onLoadSceneDone);
   /// Asked during a switch, it waits its turn.

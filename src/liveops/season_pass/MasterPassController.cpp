@@ -94,8 +94,11 @@ void MasterPassController::OnPurchaseMasterPass(bool isUltimate) {
   Join();
   if (isUltimate) OnPurchaseUltimate();
   m_DataController->SetState(MasterPassState::Purchase);
-  m_RewardController->ClaimRewards(m_Config.milestones.front().premiumGift.rewards, false, false);
-  m_DataController->SetClaimed(0, true);
+  // A pass bought again for the same season gives nothing more than the ultimate's lift.
+  if (!m_DataController->HasClaimed(0, true)) {
+    m_RewardController->ClaimRewards(m_Config.milestones.front().premiumGift.rewards, false, false);
+    m_DataController->SetClaimed(0, true);
+  }
   EventController::RaiseEvent(EventList::MasterPass::MASTER_PASS_PURCHASED);
 }
 

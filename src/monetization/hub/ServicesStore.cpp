@@ -6,8 +6,9 @@
 
 namespace Vorn {
 
+// The stand-ins that the services hub starts with give way to the store and its revenue report here.
 void ServicesController::InitStore() {
-  m_ReceiptVerify = std::make_shared<ReceiptVerifyAdjust>(*m_AdjustAnalytic, *this);
+  m_ReceiptVerify = std::make_shared<ReceiptVerifyAdjust>(*m_AdjustAnalytic, m_Json, *this, Record());
   const auto store =
       std::make_shared<IapStoreModule>(Pool::Get<StoreSettings>().IapConfig, m_DataSecure, *m_ReceiptVerify);
   const auto step = [this](const char* eventName) {

@@ -62,13 +62,17 @@ void UserSegmentController::AddCheat() {
       "Segment value",
       [data = m_Data](CheatCodeParam& row) { data->segmentValue = static_cast<SegmentValue>(row.dropdownParam.value); },
       {"Low", "Normal"}, static_cast<int>(Value()));
-  console.AddCheatCodeButtonWithInput(
-      "Spend down segment", [data = m_Data](CheatCodeParam& row) { data->spendDownSegment = row.Number<int>(); },
-      {{std::to_string(m_Data->spendDownSegment)}});
+  AddSpendDownCheat();
   console.AddCheatCodeButtonWithInput("Last 10 level pay", {}, {{fmt::format("{}", GetPayInfo())}});
   console.AddCheatCodeButtonWithInput("Pending play",
                                       [data = m_Data](CheatCodeParam& row) { data->pendingActive = row.Number<int>(); },
                                       {{std::to_string(m_Data->pendingActive)}});
+}
+
+void UserSegmentController::AddSpendDownCheat() {
+  ModuleController::cheatCode().AddCheatCodeButtonWithInput(
+      "Spend down segment", [data = m_Data](CheatCodeParam& row) { data->spendDownSegment = row.Number<int>(); },
+      {{std::to_string(m_Data->spendDownSegment)}});
 }
 
 bool UserSegmentController::IsStarterPackActive() const {
@@ -125,6 +129,7 @@ void UserSegmentController::CheckUpdateUserSegment() {
     m_NeedShowOffer = true;
   }
   Log::Info("User segment: {}", m_Data->SegmentString());
+  AddCheat();
 }
 
 void UserSegmentController::PurchaseProductResult(const std::string& productId) {
@@ -143,13 +148,16 @@ void UserSegmentController::PurchaseProductResult(const std::string& productId) 
   RefillBudget();
   if (SegmentOfferMapping::OfferNameMap.contains(productId)) m_Data->pendingActive = PendingActiveAfterPay;
   m_Data->isActiveSegment = true;
+  AddCheat();
 }
 
 void UserSegmentController::OnStartNewGame() {
-  if (m_Data->pendingActive <= 0)
-    --m_Data->spendDownSegment;
-  else if (--m_Data->pendingActive == 0)
-    m_NeedShowOffer = true;
+  if (m_Data->pendingActive > 0) {
+    if (--m_Data->pendingActive == 0) m_NeedShowOffer = true;
+    return;
+  }
+  --m_Data->spendDownSegment;
+  AddSpendDownCheat();
 }
 
 bool UserSegmentController::IsNeedShow() { return m_NeedShowOffer && (Game().isUserSegment || IsStarterPackActive()); }

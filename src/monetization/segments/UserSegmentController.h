@@ -37,7 +37,9 @@ class UserSegmentController : public Controller<UserSegmentController, Singleton
   void BehaviourAwake() override;
 
  private:
+  /// The console's rows show the segment as it is now.
   void AddCheat();
+  void AddSpendDownCheat();
   void CheckUpdateUserSegment();
   void PurchaseProductResult(const std::string& productId);
   void OnStartNewGame();

@@ -1,5 +1,6 @@
 #include "monetization/store/IInAppPurchaseService.h"
 
+#include "core/events/EventController.h"
 #include "engine/Host.h"
 #include "engine/log/Log.h"
 #include "monetization/store/Receipt.h"
@@ -76,9 +77,11 @@ bool IInAppPurchaseService::IsProductCanFreeTrialSubscription(const std::string&
 }
 
 void InAppPurchaseMock::PurchaseProduct(const std::string& productId) {
-  if (!m_Grants.contains(productId) && !m_ReceiveProductActions.contains(productId)) return;
+  if (!m_Grants.contains(productId)) return;
+  HeldEvents notices;  // as in the store: the sale is announced before the grant's notices
   Invoke(m_Grants, productId, false);
   Announce(productId, true, false, true);
+  notices.Release();
   Invoke(m_ReceiveProductActions, productId, false);
 }
 

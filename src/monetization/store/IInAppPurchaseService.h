@@ -62,7 +62,7 @@ class IInAppPurchaseService {
   ResultCallback m_PurchaseResultAction;
 };
 
-/// Sells without a store: whatever can be delivered is bought at once.
+/// Sells without a store, until the services hub has set the store up: whatever has a grant is bought at once.
 class InAppPurchaseMock : public IInAppPurchaseService {
  public:
   using IInAppPurchaseService::IInAppPurchaseService;

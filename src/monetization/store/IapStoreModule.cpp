@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/EventController.h"
 #include "core/player/DataController.h"
 #include "engine/Host.h"
 
@@ -71,6 +72,10 @@ void IapStoreModule::PurchaseProduct(const std::string& productId) {
 void IapStoreModule::ProcessPurchase(const StoreProduct& product, bool isRestored) {
   const std::string& transactionId = product.transactionId;
   if (!isRestored && m_Delivered->IsDelivered(transactionId)) return ConfirmDelivered(product);
+  if (!CanDeliver(product.Id())) {
+    // Nothing is reported for it: the payment waits in the store for a build that grants it.
+    return Report(product.Id(), false, !std::exchange(m_IsPurchasing, false), false);
+  }
   SafeInvoke(m_Analytics.logSuccess1, product.Id());
   // A payment that an earlier run did not see to its end is still a sale, and is reported once.
   const bool isSale = (m_IsPurchasing || !isRestored) && !m_Delivered->IsReported(transactionId);
@@ -93,33 +98,44 @@ void IapStoreModule::OnReceiptChecked(const StoreProduct& product, bool isRestor
   const bool isRestore = !std::exchange(m_IsPurchasing, false);
   Log::Info("{} purchase : {}", isRestore ? "restore pending" : "success product", id);
   if (!isRestore) SafeInvoke(m_Analytics.logSuccess2, id);
-  isHaveProductRestore |= isRestore;
 
+  bool isDelivered = false;
   if (isRestored) {
     // As on every platform, a restore gives a product only to an install that does not have it yet.
-    RestoreProductResult(id, !IsProductPurchased(id));
+    isDelivered = RestoreProductResult(id, !IsProductPurchased(id));
     Host().store->ConfirmPurchase(product.transactionId);
   } else {
     const auto isSaved =
         Deliver(id, isRestore, true, [&] { m_Delivered->transactionIds.push_back(product.transactionId); });
+    isDelivered = isSaved.has_value();
     if (isSaved.value_or(false)) Host().store->ConfirmPurchase(product.transactionId);
   }
-  if (m_PurchaseVerifyAction) m_PurchaseVerifyAction(id, isValid);
+  isHaveProductRestore |= isRestore && isDelivered;
+  if (isDelivered && m_PurchaseVerifyAction) m_PurchaseVerifyAction(id, isValid);
+}
+
+bool IapStoreModule::CanDeliver(const std::string& productId) const {
+  const bool canDeliver = m_Grants.contains(productId) || productId == STATIC_TEST;
+  if (!canDeliver) Log::Error("Nothing grants {}, so it is not delivered", productId);
+  return canDeliver;
 }
 
 std::optional<bool> IapStoreModule::Deliver(const std::string& productId, bool isRestore, bool isPayment,
                                             const Action& keep) {
-  if (!m_Grants.contains(productId) && productId != STATIC_TEST) {
-    Log::Error("Nothing grants {}, so it is not delivered", productId);
+  if (!CanDeliver(productId)) {
     Report(productId, false, isRestore, false);
     return std::nullopt;
   }
   bool isSaved = false;
   try {
     isSaved = GameAccess::Data().SaveAfter([&] {
+      // The sale is announced before the grant's own notices, so that every view they refresh reads what the sale
+      // changed: the spending segment takes each sale from the announcement.
+      HeldEvents notices;
       Invoke(m_Grants, productId, !isPayment);
       if (keep) keep();
       Report(productId, true, isRestore, isPayment);
+      notices.Release();
     });
   } catch (const std::exception& error) {
     Log::Error("The grant of {} failed, and nothing of it is kept: {}", productId, error.what());
@@ -135,11 +151,10 @@ void IapStoreModule::PurchaseProductResult(const std::string& productId, bool is
   IapProductResult(productId, isSuccess, false);
 }
 
-void IapStoreModule::IapProductResult(const std::string& productId, bool isSuccess, bool isRestore) {
-  if (isSuccess)
-    Deliver(productId, isRestore, !isRestore, {});
-  else
-    Report(productId, false, isRestore, false);
+bool IapStoreModule::IapProductResult(const std::string& productId, bool isSuccess, bool isRestore) {
+  if (isSuccess) return Deliver(productId, isRestore, !isRestore, {}).has_value();
+  Report(productId, false, isRestore, false);
+  return false;
 }
 
 void IapStoreModule::Report(const std::string& productId, bool isSuccess, bool isRestore, bool isPayment) {
@@ -152,30 +167,34 @@ void IapStoreModule::Present(const std::string& productId, bool isRestore) {
   Invoke(m_ReceiveProductActions, productId, isRestore);
 }
 
-void IapStoreModule::RestorePurchase(std::function<void(bool)> onRestoreDone) {
+void IapStoreModule::RestorePurchase(std::function<void(bool)> answer) {
+  onRestoreDone = std::move(answer);
   isHaveProductRestore = false;
   if (!m_IsInitialized) {
     Log::Info("RestorePurchases FAIL. Not initialized.");
-    return onRestoreDone(false);
+    return AnswerRestore(false);
   }
   const RuntimePlatform platform = ThisDevice().platform;
   if (platform == RuntimePlatform::Android) {
     for (const StoreProduct& product : Host().store->Products()) {
       const bool isRestorable = product.HasReceipt() && !IsProductPurchased(product.Id());
-      RestoreProductResult(product.Id(), isRestorable);
-      isHaveProductRestore |= isRestorable;
+      isHaveProductRestore |= RestoreProductResult(product.Id(), isRestorable);
     }
-    onRestoreDone(isHaveProductRestore);
+    AnswerRestore(isHaveProductRestore);
   } else if (platform == RuntimePlatform::Ios) {
     Log::Info("RestorePurchases started ...");
-    Host().store->RestoreTransactions([onRestoreDone](bool result) {
+    Host().store->RestoreTransactions(Guard([this](bool result) {
       Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.", result);
-      onRestoreDone(result);
-    });
+      AnswerRestore(result);
+    }));
   } else {
     Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = {}", EnumName(platform));
-    onRestoreDone(false);
+    AnswerRestore(false);
   }
+}
+
+void IapStoreModule::AnswerRestore(bool isRestored) {
+  if (auto answer = std::exchange(onRestoreDone, {})) answer(isRestored);
 }
 
 }  // namespace Vorn

@@ -27,6 +27,8 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
   static constexpr const char* STATIC_TEST = "staticTest";
   /// Since the last restore began, a restore or a purchase that this run did not start has delivered something.
   bool isHaveProductRestore = false;
+  /// Answers the restore that is running.
+  std::function<void(bool)> onRestoreDone;
   /// The store's introductory offers, by store-specific id, as they were when it connected.
   std::map<std::string, std::string> introductory_info_dict;
   /// A verification server's answer, as the store's older reports had it.
@@ -50,14 +52,15 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
   void ConnectInit(Action initializedCallback) override;
   bool IsInitialized() const override { return m_IsInitialized; }
   void PurchaseProduct(const std::string& productId) override;
-  void RestorePurchase(std::function<void(bool)> onRestoreDone) override;
+  void RestorePurchase(std::function<void(bool)> answer) override;
   void AddProducts(const std::vector<ProductDefinition>& definitions, Action onSuccess, Action onFail) override;
   std::optional<StoreProduct> GetProductById(const std::string& productId) const override;
 
   /// These give a result that no pending transaction stands behind.
   void PurchaseProductResult(const std::string& productId, bool isSuccess);
-  void RestoreProductResult(const std::string& productId, bool isSuccess) {
-    IapProductResult(productId, isSuccess, true);
+  /// Gives whether it was delivered.
+  bool RestoreProductResult(const std::string& productId, bool isSuccess) {
+    return IapProductResult(productId, isSuccess, true);
   }
 
  protected:
@@ -67,7 +70,10 @@ class IapStoreModule : public Object, public IInAppPurchaseService {
   void ProcessPurchase(const StoreProduct& product, bool isRestored);
   void ConfirmDelivered(const StoreProduct& product);
   void OnReceiptChecked(const StoreProduct& product, bool isRestored, bool isValid);
-  void IapProductResult(const std::string& productId, bool isSuccess, bool isRestore);
+  /// Gives whether it was delivered.
+  bool IapProductResult(const std::string& productId, bool isSuccess, bool isRestore);
+  bool CanDeliver(const std::string& productId) const;
+  void AnswerRestore(bool isRestored);
   /// Runs the grant, keeps what `keep` adds, and reports the success, all in one save; or else changes nothing and
   /// reports a failure. Gives whether the delivery was saved, or nothing when there was none.
   std::optional<bool> Deliver(const std::string& productId, bool isRestore, bool isPayment, const Action& keep);

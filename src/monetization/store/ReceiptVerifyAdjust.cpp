@@ -4,6 +4,7 @@
 
 #include "core/base/GameAccess.h"
 #include "core/base/Pool.h"
+#include "core/storage/JsonService.h"
 #include "engine/log/Masked.h"
 #include "engine/net/Fetch.h"
 #include "monetization/store/IInAppPurchaseService.h"
@@ -43,6 +44,8 @@ UserData UserDataOf(const ServiceData& record) {
 }
 }  // namespace
 
+ServicesController& ReceiptVerifyAdjust::Services() { return GameAccess::Services(); }
+
 const std::string& ReceiptVerifyAdjust::AdjustVerifyUrl() { return Pool::Get<StoreSettings>().IapAdjustVerifyUrl; }
 
 void ReceiptVerifyAdjust::CheckReceipt(const StoreProduct& product, bool isSale, Callback callback) {
@@ -58,14 +61,14 @@ void ReceiptVerifyAdjust::VerifyPayment(const StoreProduct& product, const Callb
 
 void ReceiptVerifyAdjust::VerifyPayment(const ReceiptData& receipt, const AdjustData& adjust,
                                         const Callback& callback) {
-  const VerifyPaymentData body{receipt, adjust, UserDataOf(GameAccess::Services().Record())};
+  const VerifyPaymentData body{receipt, adjust, UserDataOf(serviceData)};
   Report(body, receipt.productId, "Verify Adjust Data: ");
   callback(true);
 }
 
 void ReceiptVerifyAdjust::VerifyPaymentIOS(const std::string& payment, const AdjustData& adjust,
                                            const StoreProduct& product, const Callback& callback) {
-  const VerifyPaymentIosData body{ThisDevice().appId, payment, adjust, UserDataOf(GameAccess::Services().Record())};
+  const VerifyPaymentIosData body{ThisDevice().appId, payment, adjust, UserDataOf(serviceData)};
   Report(body, product.Id(), "Verify Adjust Data (ios): ");
   callback(true);
 }
@@ -77,7 +80,7 @@ bool ReceiptVerifyAdjust::VerifyPaymentHandle(const std::optional<VerifyPaymentR
 }
 
 AdjustData ReceiptVerifyAdjust::GetAdjustData(const StoreProduct& product) const {
-  ServicesController& services = GameAccess::Services();
+  ServicesController& services = Services();
   const DeviceInfo& device = ThisDevice();
   const PlatformConfig& appTokens = services.config->adjustConfig;
   const auto price = services.IAP().GetLocalizePrice(product.Id());
@@ -86,7 +89,7 @@ AdjustData ReceiptVerifyAdjust::GetAdjustData(const StoreProduct& product) const
   adjust.app_token = device.platform == RuntimePlatform::Android ? appTokens.androidID : appTokens.iosID;
   adjust.event_token = m_Attribution.GetIAPEventId();
   adjust.adid = Host().attribution->DeviceId();
-  adjust.user_agent = ToJson(UserDeviceInfo{device.model, device.operatingSystem});
+  adjust.user_agent = jsonConverter.ToJson(UserDeviceInfo{device.model, device.operatingSystem});
   adjust.ip_address = GetLocalIPAddress();
   adjust.created_at = DateTime::UtcNow().ToString() + 'Z';
   adjust.revenue = price ? price->LocalPriceValue : 0;
@@ -105,12 +108,13 @@ std::string ReceiptVerifyAdjust::GetLocalIPAddress() {
 
 template <class T>
 void ReceiptVerifyAdjust::Report(const T& body, const std::string& productId, const char* logPrefix) {
-  const std::string json = ToJson(body);
+  const std::string json = jsonConverter.ToJson(body);
   Log::Info("{}{}", logPrefix, ForLog(json));
   if (AdjustVerifyUrl().empty()) return;
   m_Runner.StartRoutine(DoPostData<VerifyPaymentResponse>(
-      AdjustVerifyUrl(), json, [productId](const std::optional<VerifyPaymentResponse>& response) {
-        if (response && response->statusCode == 200) GameAccess::Services().Record().AddIapVerified(productId);
+      AdjustVerifyUrl(), json,
+      [productId, &record = serviceData](const std::optional<VerifyPaymentResponse>& response) {
+        if (response && response->statusCode == 200) record.AddIapVerified(productId);
       }));
 }
 

@@ -8,6 +8,9 @@
 namespace Vorn {
 
 class AdjustAnalyticModule;
+class IJsonService;
+class ServicesController;
+class ServiceData;
 struct HttpRequest;
 struct HttpResponse;
 
@@ -15,8 +18,14 @@ struct HttpResponse;
 class ReceiptVerifyAdjust : public IReceiptVerifyService {
  public:
   /// `runner` runs the requests, and must own this.
-  ReceiptVerifyAdjust(const AdjustAnalyticModule& attribution, Component& runner)
-      : m_Attribution(attribution), m_Runner(runner) {}
+  ReceiptVerifyAdjust(const AdjustAnalyticModule& attribution, const IJsonService& json, Component& runner,
+                      ServiceData& record)
+      : jsonConverter(json), serviceData(record), m_Attribution(attribution), m_Runner(runner) {}
+
+  const IJsonService& jsonConverter;
+  /// Counts the confirmed reports, and gives the install's data to each.
+  ServiceData& serviceData;
+  static ServicesController& Services();
 
   /// Where the reports go; empty for nowhere.
   static const std::string& AdjustVerifyUrl();

@@ -7,6 +7,8 @@
 #include "engine/base/MainThread.h"
 #include "engine/json/Content.h"
 #include "monetization/ads/IAdsService.h"
+#include "monetization/store/IInAppPurchaseService.h"
+#include "monetization/store/Receipt.h"
 #include "services/ab_test/AnalyticABTestModule.h"
 #include "services/analytics/AnalyticModules.h"
 #include "services/analytics/SetUpSdk.h"
@@ -34,7 +36,9 @@ ServicesController::ServicesController()
       m_LeaderBoard(std::make_unique<LeaderBoardMock>()),
       m_Score(std::make_unique<ScoreModule>(m_DataSecure, *m_LeaderBoard)),
       m_SetUpFacebook(std::make_unique<SetUpSdkMock>()),
-      m_SetUpFirebase(std::make_unique<SetUpFirebaseModule>()) {}
+      m_SetUpFirebase(std::make_unique<SetUpFirebaseModule>()),
+      m_ReceiptVerify(std::make_shared<ReceiptMock>()),
+      m_IAP(std::make_shared<InAppPurchaseMock>(m_DataSecure)) {}
 
 ServicesController::~ServicesController() = default;
 

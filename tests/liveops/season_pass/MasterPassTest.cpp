@@ -1,6 +1,8 @@
 #include "engine/Screen.h"
 #include "liveops/PaidEventTest.h"
 #include "liveops/season_pass/views/MasterPassGiftUI.h"
+#include "liveops/season_pass/views/PopupMasterPassPurchase.h"
+#include "monetization/store/InAppPurchaseController.h"
 
 namespace Vorn {
 namespace {
@@ -196,6 +198,23 @@ TEST_F(SeasonPass, TheUltimatePassLiftsThreeMilestonesAndNewKeysBlockInputWhileC
     EXPECT_THAT(Texts(), Contains("MAX"));
     TapWhenReady("btnClose");
   }
+}
+
+TEST_F(SeasonPass, IsSoldOnceAndABoughtPassGivesItsGiftOnce) {
+  BootAt(7);
+  Open();
+  const int gold = Gold();
+  OpenStore("btnPurchase");
+  Tap("sandboxBuy");
+  WaitUntil([&] { return Record().HasPurchased(); });
+  for (int frame = 0; frame < 90; ++frame, Frames(1))
+    ASSERT_FALSE(CanTap("btnActivate")) << frame << " frames after the pass was bought";
+
+  // An ultimate paid for all the same, as one left waiting in the store by an earlier run.
+  InAppPurchaseController::Purchase(PopupMasterPassPurchase::UltimateBundleId());
+  Sandbox::ConfirmPurchase(*this);
+  EXPECT_EQ(Gold(), gold + 7) << "milestone 0's premium gift is given once";
+  EXPECT_EQ(MasterPassDataController().CurrentLevel(), 4);
 }
 
 TEST_F(SeasonPass, APaymentThatOutlastsItsPassBuysTheNext) {

@@ -37,7 +37,9 @@ void MasterPassActivateButton::Build(const Placement& placement) {
 }
 
 void MasterPassActivateButton::Start() {
-  SetEvent(m_BtnActivate, [] { UI().ShowPopup<PopupMasterPassPurchase>(); });
+  SetEvent(m_BtnActivate, [] {
+    if (!MasterPassAccess::Record().HasPurchased()) UI().ShowPopup<PopupMasterPassPurchase>();
+  });
 }
 
 void MasterPassActivateButton::SetActivate(bool isActivate) {

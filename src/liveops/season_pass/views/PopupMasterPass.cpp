@@ -58,6 +58,7 @@ Routine PopupMasterPass::MarkKeysSeen() {
 }
 
 void PopupMasterPass::OnPurchased() {
+  m_BtnActivate->SetActivate(false);  // at once: the pass is not for sale again while its picture catches up
   if (IsShow()) StartRoutine(ShowPurchase());
 }
 

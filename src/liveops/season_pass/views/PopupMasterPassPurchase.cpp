@@ -32,7 +32,9 @@ void PopupMasterPassPurchase::SetPrice() {
     if (const auto price = Services().IAP().GetLocalizePrice(id)) kit::CaptionOf(*button).text = price->Caption();
 }
 
-void PopupMasterPassPurchase::OnClickPurchase(const std::string& id) { InAppPurchaseController::Purchase(id); }
+void PopupMasterPassPurchase::OnClickPurchase(const std::string& id) {
+  if (!Record().HasPurchased()) InAppPurchaseController::Purchase(id);
+}
 
 void PopupMasterPassPurchase::OnPurchaseSuccessNormal(bool isRestore) {
   if (!isRestore) OnPurchaseSuccess(false);
