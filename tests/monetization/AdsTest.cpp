@@ -132,7 +132,7 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(Ads, AfterASkippedDoubleRewardNextStillPaysBehindItsInterstitial) {
+TEST_F(Ads, AfterASkippedDoubleRewardNextStillPaysOnceAtItsTapBeforeItsInterstitial) {
   BootWithAds(9);
   Pass(100);
   const int gold = Count();
@@ -141,7 +141,8 @@ TEST_F(Ads, AfterASkippedDoubleRewardNextStillPaysBehindItsInterstitial) {
   Tap("btnGetX2");
   Sandbox::SkipAd(*this);
   Tap("btnNext");
-  EXPECT_EQ(Count(), gold);
+  ASSERT_TRUE(Sandbox::IsAdShowing());
+  EXPECT_EQ(Count(), gold + 40);
   Sandbox::SitThroughAd(*this);
   EXPECT_EQ(Count(), gold + 40);
 }

@@ -70,19 +70,23 @@ void PopupLevelWin::Present() {
 void PopupLevelWin::OnNext() {
   if (!m_Choice.Take()) return;
   Services().PushEvent(TrackingEvent::ClickBtnNext());
-  AfterInterstitial("win", [this] { Pay(Config().goldRewardWin, ItemFrom::Original); });
+  // Paid before the ad, which a player may well close the app on; the coins still fly in after it.
+  Pay(Config().goldRewardWin, ItemFrom::Original);
+  AfterInterstitial("win", [this] { OnComplete(); });
 }
 
 void PopupLevelWin::OnGetX2() {
   if (m_Choice.IsTaken()) return;
   Services().PushEvent(TrackingEvent::ClickBtnNext());
-  m_Choice.TakeForRewardAd("endgame", [this] { Pay(2 * Config().goldRewardWin, ItemFrom::SRA); });
+  m_Choice.TakeForRewardAd("endgame", [this] {
+    Pay(2 * Config().goldRewardWin, ItemFrom::SRA);
+    OnComplete();
+  });
 }
 
 void PopupLevelWin::Pay(int gold, ItemFrom from) {
   PlayerData().goldAdded = gold;
   Wallet().AddResource(ResourceType::Gold, gold, "win", from);
-  OnComplete();
 }
 
 void PopupLevelWin::OnComplete() {

@@ -60,7 +60,9 @@ void MagicStreakController::OnEventRaise(std::string_view gameEvent, const Event
     leaderDataSave->isPlayedQuit = true;
     // A run killed during the level must find it abandoned.
     EventController::RaiseEvent(EventList::SAVE_DATA);
-  } else if (gameEvent == LEVEL_WIN || gameEvent == GO_HOME) {
+  } else if (gameEvent == LEVEL_WIN) {
+    OnWin();
+  } else if (gameEvent == GO_HOME) {
     leaderDataSave->isPlayedQuit = false;
   } else if (gameEvent == LEVEL_WIN_AFTER_ANIMATION) {
     PlaceStrip(UI().GetPopup<PopupLevelWin>(), false);
@@ -69,6 +71,15 @@ void MagicStreakController::OnEventRaise(std::string_view gameEvent, const Event
     ResetCoefficient();
     leaderDataSave->isPlayedQuit = false;
   }
+}
+
+void MagicStreakController::OnWin() {
+  leaderDataSave->isPlayedQuit = false;
+  m_StepBeforeWin.reset();
+  if (!IsRaceActive()) return;
+  m_StepBeforeWin = Coefficient();
+  AddRankLevel(ScoreLevel(false));
+  EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
 void MagicStreakController::PlaceStrip(LevelResultPopup& popup, bool isScreenLose) {

@@ -39,6 +39,8 @@ class MagicStreakController : public Controller<MagicStreakController, Singleton
   /// Scores a level that ended while the race is active: a loss scores 0 and resets the multiplier, a win scores
   /// the multiplier and raises it. Returns the points.
   int ScoreLevel(bool isLose);
+  /// The step before the last win that scored, once: the strip shows the bar climbing from there.
+  std::optional<int> TakeStepBeforeWin() { return std::exchange(m_StepBeforeWin, std::nullopt); }
   void ShowMagicStreak();
   void HideMagicStreak();
   void AddRankLevel(int numberRankUp);
@@ -65,10 +67,13 @@ class MagicStreakController : public Controller<MagicStreakController, Singleton
 
  private:
   void CheckNewDay();
+  /// Scores a win with the win itself, so that the points are saved with the new level.
+  void OnWin();
   void PlaceStrip(LevelResultPopup& popup, bool isScreenLose);
 
   Ref<PopupMagicStreak> m_PopupMagicStreak;
   Ref<MagicStreakEndGame> m_PopupMagicStreakEndGame;
+  std::optional<int> m_StepBeforeWin;
 };
 
 /// The short way to the controller, for its views.

@@ -18,6 +18,7 @@ void PiggyBankController::BehaviourAwake() {
   Data().SetAutoSaveObject(DataKey, m_Data);
   OnEvent(*this, EventList::GamePlay::GO_HOME, [this] { OnEnterHome(); });
   OnEvent(*this, EventList::GamePlay::NEW_GAME, [this] { m_IsHome = false; });
+  OnEvent(*this, EventList::GamePlay::LEVEL_WIN, [this] { OnWin(); });
   Services().IAP().SetProductGrant(m_Config.bundleId, Guard([this](bool isRestore) {
                                      if (isRestore) return;  // only a payment opens the bank
                                      PackDelivery::CountPurchase(m_Config.bundleId);
@@ -28,6 +29,13 @@ void PiggyBankController::BehaviourAwake() {
 void PiggyBankController::OnEnterHome() {
   LoadHomeButton();
   m_IsHome = true;
+}
+
+void PiggyBankController::OnWin() {
+  if (!IsUnlock()) return;
+  m_GoldBeforeWin = GoldAccumulate();
+  SetGoldAccumulate(GoldAccumulate() + GoldAccumulateWinLevel());
+  EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
 void PiggyBankController::LoadHomeButton() { EventController::RaiseEvent(EventList::RESET_UI_BUTTON_PIGGY_BANK); }

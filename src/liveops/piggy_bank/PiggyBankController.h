@@ -23,6 +23,8 @@ class PiggyBankController : public Controller<PiggyBankController, Singleton<Pig
   std::int64_t GoldAccumulate() const { return m_Data->GoldAccumulate; }
   /// Up to the cap.
   void SetGoldAccumulate(std::int64_t gold);
+  /// What the bank held before the last win put its share in, for the won popup to count up from.
+  std::int64_t GoldBeforeWin() const { return m_GoldBeforeWin.value_or(GoldAccumulate()); }
   /// What each win puts aside.
   std::int64_t GoldAccumulateWinLevel() const { return m_Config.goldAccumulateWinLevel; }
   /// It can be bought from the first, and is full at the second.
@@ -49,11 +51,14 @@ class PiggyBankController : public Controller<PiggyBankController, Singleton<Pig
 
  private:
   void OnEnterHome();
+  /// Puts the win's share aside with the win, which is saved in the same frame.
+  void OnWin();
 
   PiggyBankConfig m_Config;
   std::shared_ptr<PiggyBankData> m_Data = std::make_shared<PiggyBankData>();
   Ref<PiggyBankPopup> m_PopupPiggyBank;
   bool m_IsHome = false;
+  std::optional<std::int64_t> m_GoldBeforeWin;
 };
 
 }  // namespace Vorn

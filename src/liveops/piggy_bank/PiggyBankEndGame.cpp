@@ -36,9 +36,7 @@ void PiggyBankEndGame::OnEndShow() {
   m_TxtGoldPiggyBank->text = std::to_string(gold);
   SetActive(Bank().IsUnlock());
   if (!Bank().IsUnlock()) return;
-  m_BtnPiggyBank->LoadInfo();
-  Bank().SetGoldAccumulate(Bank().GoldAccumulate() + gold);
-  EventController::RaiseEvent(EventList::SAVE_DATA);
+  m_BtnPiggyBank->LoadInfo(Bank().GoldBeforeWin());
   StartRoutine(FlyCoins());
 }
 

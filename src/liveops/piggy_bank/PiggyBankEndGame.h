@@ -7,7 +7,7 @@ namespace Vorn {
 class PiggyBankEndGame : public GameBehaviour {
  public:
   void Build();
-  /// Adds the gold; once for each win.
+  /// Shows the gold that the win has put aside flying into the bank.
   void OnEndShow();
 
   void Awake() override;

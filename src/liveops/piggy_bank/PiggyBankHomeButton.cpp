@@ -34,12 +34,14 @@ void PiggyBankHomeButton::Awake() {
   SetEvent(m_HomeButton, [] { PiggyBankController::Instance()->ShowPiggyBank(); });
 }
 
-void PiggyBankHomeButton::LoadInfo() {
+void PiggyBankHomeButton::LoadInfo() { LoadInfo(PiggyBankController::Instance()->GoldAccumulate()); }
+
+void PiggyBankHomeButton::LoadInfo(std::int64_t gold) {
   const PiggyBankController& bank = *PiggyBankController::Instance();
   SetActive(bank.IsUnlock());
-  SetActive(m_TxtFull, bank.IsFull());
+  SetActive(m_TxtFull, gold >= bank.GoldRequired2());
   Tweens::Kill(*m_Slider);
-  Tweens::FillAmount(*m_Slider, bank.ShareOfCap(bank.GoldAccumulate()), 0.2f);
+  Tweens::FillAmount(*m_Slider, bank.ShareOfCap(gold), 0.2f);
 }
 
 }  // namespace Vorn

@@ -13,6 +13,8 @@ class PiggyBankHomeButton : public ScreenBehaviour {
   /// For the won popup: the whole of its parent is the button.
   void Build(const Placement& pig, const Placement& bar);
   void LoadInfo();
+  /// As if the bank held that much.
+  void LoadInfo(std::int64_t gold);
 
   void Awake() override;
 

@@ -147,7 +147,9 @@ void ApplovinModule::OnFullScreenNotice(FullScreen& ad, const AdNotice& notice) 
       if (m_IsAutoReload) Load(ad.format);
       return;
     case AdNotice::Kind::RewardReceived:
-      return Answer(ad.onShow, AdsEventArgs::DONE_NO_SKIP);
+      // Already on the main thread: the reward is granted, and saved, in the frame that it arrives in.
+      if (AdsCallback reward = std::exchange(ad.onShow, {})) reward(AdsEventArgs::DONE_NO_SKIP);
+      return;
     default:
       return;
   }

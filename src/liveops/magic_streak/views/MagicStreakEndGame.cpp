@@ -28,7 +28,11 @@ bool MagicStreakEndGame::isActiveMagicStreak() const { return MagicStreak().IsRa
 void MagicStreakEndGame::ActiveMagicStreak(float timeDelayAnim, bool isScreenLose) {
   const std::string id = ADD_MAGIC_STREAK_TWEEN + std::to_string(InstanceId());
   Tweens::Kill(id);
-  coefficientsBar->InitValue();
+  m_StepBeforeWin = isScreenLose ? std::nullopt : MagicStreak().TakeStepBeforeWin();
+  if (m_StepBeforeWin)
+    coefficientsBar->SetupWithValue(static_cast<float>(*m_StepBeforeWin - 1));
+  else
+    coefficientsBar->InitValue();
   // From the clock: a race that ended during the level shows as finished.
   timeMagicStreak->LoadTimeRemaining();
   Tweens::DelayedCall(*this, timeDelayAnim, [this, isScreenLose] { AddRankMagicStreak(isScreenLose); }).SetId(id);
@@ -36,13 +40,15 @@ void MagicStreakEndGame::ActiveMagicStreak(float timeDelayAnim, bool isScreenLos
 
 void MagicStreakEndGame::AddRankMagicStreak(bool isResetData) {
   const bool isActive = isActiveMagicStreak();
-  if (isActive) {
-    const int points = MagicStreak().ScoreLevel(isResetData);
+  // A win has scored with the win itself; this shows its score, once.
+  const bool hasWinScored = std::exchange(m_StepBeforeWin, std::nullopt).has_value();
+  if (isResetData && isActive) {
+    MagicStreak().AddRankLevel(MagicStreak().ScoreLevel(true));
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+  }
+  if (isResetData ? isActive : hasWinScored) {
     timeMagicStreak->LoadTimeRemaining();
     coefficientsBar->SetupValue(true);
-    MagicStreak().AddRankLevel(points);
-    // Scored after the level's own save.
-    EventController::RaiseEvent(EventList::SAVE_DATA);
   }
   // On a win the level has moved on already, so both cases show the strip while the level played is below the
   // Balloon Streak's, whose strip takes this place from there.

@@ -5,7 +5,8 @@
 
 namespace Vorn {
 
-/// The multiplier under the won and lost popups. It scores the level just ended.
+/// The multiplier under the won and lost popups. It scores a loss, and shows the score of a win, which the controller
+/// has taken with the win.
 class MagicStreakEndGame : public GameBehaviour, public IBottomUIEvent {
  public:
   static constexpr const char* ADD_MAGIC_STREAK_TWEEN = "ADD_MAGIC_STREAK_TWEEN";
@@ -14,7 +15,7 @@ class MagicStreakEndGame : public GameBehaviour, public IBottomUIEvent {
   CoefficientsBar* coefficientsBar = nullptr;
 
   void Build();
-  /// Scores the level `timeDelayAnim` seconds from now.
+  /// Shows the level's score `timeDelayAnim` seconds from now.
   void ActiveMagicStreak(float timeDelayAnim, bool isScreenLose);
   void AddRankMagicStreak(bool isResetData);
   void InitDataCoefficients() { coefficientsBar->InitValue(); }
@@ -28,6 +29,8 @@ class MagicStreakEndGame : public GameBehaviour, public IBottomUIEvent {
 
  private:
   bool m_IsShowEvent = false;
+  /// Of the win being shown, when it scored.
+  std::optional<int> m_StepBeforeWin;
 };
 
 }  // namespace Vorn
