@@ -1,5 +1,6 @@
 #include "HomeTest.h"
 #include "core/base/Locator.h"
+#include "core/util/ObjectPool.h"
 #include "engine/anim/ParticleSystem.h"
 #include "home/effects/ConfettiGroup.h"
 #include "home/effects/EffectCoinGroup.h"
@@ -82,7 +83,9 @@ TEST_F(Effects, WorldCoinsPayWhenTheFirstLandsAndSaveAfterTheLast) {
   const int& saves = CountOf(EventList::SAVE_DATA);
   int paid = 0;
   coins.actionAddGold = [&](int gold) { paid += gold; };
+  ObjectPool::CreatePool(coins.coinPrefab, 10);
   coins.ShowEffect(70, 10);
+  EXPECT_EQ(ObjectPool::CountSpawned(coins.coinPrefab), 10) << "the coins come from the pool";
   Wait(0.6);
   EXPECT_EQ(paid, 0);
   Wait(0.1);

@@ -5,6 +5,7 @@
 #include "core/player/DataController.h"
 #include "core/ui/UIGroup.h"
 #include "core/ui/widgets/RewardUI.h"
+#include "core/util/TweenControl.h"
 #include "engine/Screen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Rig.h"
@@ -111,6 +112,27 @@ TEST_F(StreakLadder, TheLadderScrollsByMilestoneAndTheBirdRestsAtTheFootOfItsStr
                 0.5);
     TapWhenReady("btnClose");
   }
+}
+
+TEST_F(StreakLadder, ItsAnimationsAreKeptByTheTweenManagerWhichCanStopThemTogether) {
+  BootAt(7);
+  OpenLadderAt(3);
+  Frames(6);
+  const Node& ladder = UI().GetPopup<PopupStreakLadder>().GetNode();
+  const auto steps = Scenes::FindAll<ItemStreak>();
+  const auto first = std::ranges::find(steps, 3, &ItemStreak::levelStreak);
+  ASSERT_NE(first, steps.end());
+  EXPECT_THAT(TweenControl::GetTweener(*(*first)->lstProgress.back()->image), Not(IsEmpty())) << "the marks pop in";
+  ASSERT_THAT(TweenControl::GetTween(ladder), Not(IsEmpty())) << "the chest opens later";
+  TweenControl::KillTween(ladder);
+  Wait(3);
+  EXPECT_FALSE(CanTap("tapToClaim"));
+
+  StreakHomeIcon& icon = *Scenes::FindFirst<StreakHomeIcon>();
+  icon.DoEffectFuelUpIcon();
+  TweenControl::KillDelayCall(icon.GetNode());
+  Wait(1.5);
+  EXPECT_FALSE(icon.GetNode().Find("upIcon")->IsActiveSelf());
 }
 
 TEST_F(StreakLadder, TheLastChestIsPaidOnceWheneverTheRunEnds) {
