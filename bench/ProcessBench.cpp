@@ -51,6 +51,8 @@ enum class Rest { UntouchedLevel, LevelWithClock, Home };
 
 /// A level with no idle animation, such as a key's spin, whose first move leaves the level going.
 constexpr int RestingLevel = 9;
+/// Levels whose bomb or key is not new, so that no announcement stands over the board.
+constexpr int BombLevel = 53, KeyLevel = 37;
 
 std::string MoveTo(Vec2 pixel) { return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y); }
 
@@ -70,13 +72,14 @@ std::string GoTo(Driver& game, Rest place) {
     clicks += " mouseup 1 sleep 3";
   }
   game.Wait(3);
-  return clicks;
+  // Off the board, so that a pointer resting over it is not measured as the level's own motion.
+  return clicks + " mousemove 2 2 sleep 1";
 }
 
-/// A player at the resting level, at home with its popups seen, on today's date.
-void BootAtRest(Driver& game) {
+/// A player at that level, at home with its popups seen, on today's date.
+void BootAtRest(Driver& game, int level = RestingLevel) {
   game.options.clock = fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(std::time(nullptr)));
-  game.options.player = fmt::format(R"({{"level": {}}})", RestingLevel);
+  game.options.player = fmt::format(R"({{"level": {}}})", level);
   game.Boot();
   Solutions::SettleAtHome(game);
 }
@@ -99,7 +102,7 @@ void PresentedFrames(benchmark::State& state, Rest place) {
 }
 
 /// The real game's share of one core while nobody touches it.
-void AtRest(benchmark::State& state, Rest place, Vec2Int size) {
+void AtRest(benchmark::State& state, Rest place, Vec2Int size, int level = RestingLevel) {
   const VirtualDesktop desktop(size);
   const TempFolder data;
   std::string clicks;
@@ -108,7 +111,7 @@ void AtRest(benchmark::State& state, Rest place, Vec2Int size) {
     Driver rehearsal;
     rehearsal.options.data = data.path;
     rehearsal.options.size = size;
-    BootAtRest(rehearsal);
+    BootAtRest(rehearsal, level);
     rehearsal.Quit();
     rehearsal.Boot();
     Solutions::SettleAtHome(rehearsal);
@@ -134,6 +137,12 @@ BENCHMARK_CAPTURE(AtRest, level_with_clock_540x960, Rest::LevelWithClock, {540, 
     ->Iterations(30)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(AtRest, home_540x960, Rest::Home, {540, 960})->Iterations(30)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(AtRest, untouched_bomb_level_540x960, Rest::UntouchedLevel, {540, 960}, BombLevel)
+    ->Iterations(30)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(AtRest, untouched_key_level_540x960, Rest::UntouchedLevel, {540, 960}, KeyLevel)
+    ->Iterations(30)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(AtRest, untouched_level_1080x1920, Rest::UntouchedLevel, {1080, 1920})
     ->Iterations(30)
     ->Unit(benchmark::kSecond);

@@ -64,6 +64,10 @@ TEST(BoardRules, ALevelThatCannotBePlayedIsRefusedWithItsCause) {
       {"overlaps", [](LevelSO& level) { level.blocks.push_back(level.blocks[0]); }},
       {"leaves the board", [](LevelSO& level) { level.blocks[0].shapeType = ShapeTypes::Three; }},
       {"2 colours", [](LevelSO& level) { level.blocks[0].colors = {B}; }},
+      {"blocks[1] is a barrier, and needs a colour",
+       [](LevelSO& level) {
+         level.blocks.push_back({.position = {1, 0}, .special = {.isStone = true, .isBarrier = true}});
+       }},
       {"time", [](LevelSO& level) { level.time = 0; }},
       {"blocks[0].special.keyLockInfo: no door has a lock of id 4",
        [](LevelSO& level) { level.blocks[0].special.keyLockInfo.id = 4; }},

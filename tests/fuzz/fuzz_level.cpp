@@ -20,8 +20,13 @@ using namespace Vorn;
 struct Level {
   std::shared_ptr<GameConfig> config;
   InGamePlayGroup* group = nullptr;
-  std::vector<std::string> exceptions;  ///< logged by what the build set going
 };
+
+/// Logged by what a build set going.
+std::vector<std::string>& Exceptions() {
+  static std::vector<std::string> logged;
+  return logged;
+}
 
 Level& TheLevel() {
   static Level level = [] {
@@ -31,33 +36,29 @@ Level& TheLevel() {
     Pool::Set(made.config);
     made.group = &Scenes::Active().Instantiate<InGamePlayGroup>();
     made.group->LocateGroup();
+    Log::Listen(made.group->GetNode(), [](const LogMessage& message) {
+      if (message.type == LogType::Exception) Exceptions().push_back(message.text);
+    });
     return made;
   }();
-  static const bool isListening = (Log::Listen(level.group->GetNode(),
-                                               [](const LogMessage& message) {
-                                                 if (message.type == LogType::Exception)
-                                                   TheLevel().exceptions.push_back(message.text);
-                                               }),
-                                   true);
-  (void)isListening;
   return level;
 }
 
+/// As if the level stood at its own number's place in the list, which decides how its caps start.
 void Build(const LevelSO& record) {
-  Level& level = TheLevel();
   try {
-    level.group->CreateBoard(record, 0);
+    TheLevel().group->CreateBoard(record, std::max(record.level - 1, 0));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "The build threw: %s\n", error.what());
     Fuzz::Expect(false, "a level that passes its check builds");
   }
   // Its first frame wakes and starts all that the build made.
   Engine::Current().Step();
-  for (const std::string& text : level.exceptions) std::fprintf(stderr, "Logged: %s\n", text.c_str());
-  Fuzz::Expect(level.exceptions.empty(), "a new board's first frame logs no exception");
+  for (const std::string& text : Exceptions()) std::fprintf(stderr, "Logged: %s\n", text.c_str());
+  Fuzz::Expect(Exceptions().empty(), "a new board's first frame logs no exception");
 }
 
-/// Each cell that the piece claims names it, and lies under one of its cell models.
+/// Each cell that the piece claims names it, and no other piece claims it.
 void ExpectClaims(const BlockObject& piece, std::set<const GridTile*>& claimed) {
   for (const GridTile* tile : piece.OccupiedTiles()) {
     Fuzz::Expect(tile && tile->blockObject == &piece, "a claimed cell names the piece that claims it");

@@ -25,6 +25,7 @@ class Validator {
   explicit Validator(const Grid& grid) : m_States(grid.GridStates()) {}
 
   void Check(const Block& block, int index) {
+    Require(!block.special.isBarrier || !block.colors.empty(), "blocks[{}] is a barrier, and needs a colour", index);
     Require(block.special.isStone || !block.colors.empty(), "blocks[{}] has no colour", index);
     Require(block.colors.size() <= 2, "blocks[{}] has more than two colours", index);
     Require(!block.special.isLayerBox || block.colors.size() == 2, "blocks[{}] is a layer box, and needs two colours",
