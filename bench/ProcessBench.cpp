@@ -23,6 +23,11 @@ double CpuSeconds(const Process& process) {
   return used.tv_sec + used.tv_nsec / 1e9;
 }
 
+/// Waits until the game has written that line.
+void AwaitLog(const Process& game, std::string_view line) {
+  while (game.ReadLine().value().find(line) == std::string::npos) continue;
+}
+
 void StartToFirstFrame(benchmark::State& state) {
   const VirtualDesktop desktop;
   const TempFolder data;
@@ -33,7 +38,7 @@ void StartToFirstFrame(benchmark::State& state) {
   while (state.KeepRunning()) {
     const Process game(desktop.GameCommand(data.path));
     // The services write this some frames after the loader's first was shown.
-    while (game.ReadLine().value().find("Analytics SDK version") == std::string::npos) continue;
+    AwaitLog(game, "Analytics SDK version");
   }
 }
 
@@ -72,8 +77,8 @@ std::string GoTo(Driver& game, Rest place) {
     clicks += " mouseup 1 sleep 3";
   }
   game.Wait(3);
-  // Off the board, so that a pointer resting over it is not measured as the level's own motion.
-  return clicks + " mousemove 2 2 sleep 1";
+  // The pointer then rests where the last click left it, as a player's does.
+  return clicks;
 }
 
 /// A player at that level, at home with its popups seen, on today's date.
@@ -120,6 +125,9 @@ void AtRest(benchmark::State& state, Rest place, Vec2Int size, int level = Resti
   }
   const Process game(desktop.GameCommand(data.path, size));
   desktop.FindWindow();
+  // Home shows some seconds after the services are set up, later on a busy machine. A click sent before would be lost,
+  // and the game, left at home, draws every frame.
+  AwaitLog(game, "Social app id");
   std::this_thread::sleep_for(3s);
   desktop.Do(clicks);
   const double before = CpuSeconds(game);
