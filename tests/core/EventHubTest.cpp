@@ -79,6 +79,30 @@ TEST_F(EventHub, EachWayOfSendingReachesItsOwnAudienceInOrder) {
   EXPECT_THAT(Heard(), ElementsAre("ear@Persistent", "stream"));
 }
 
+TEST_F(EventHub, AHoldLetsTheControllersHearAtOnceAndTheViewsOnlyWhenTheOutermostHoldIsReleased) {
+  BuildWithOneEar();
+  Overhear("x");
+  {
+    HeldEvents outer;
+    {
+      HeldEvents inner;
+      EventController::RaiseEvent("x");
+      EXPECT_THAT(Heard(), ElementsAre("ear@Persistent"));
+      inner.Release();
+      EXPECT_THAT(Heard(), IsEmpty()) << "the outer hold still stands";
+    }
+    outer.Release();
+    EXPECT_THAT(Heard(), ElementsAre("stream", "data1", "plain"));
+  }
+  {
+    HeldEvents dropped;
+    EventController::RaiseEvent("x");
+  }
+  EXPECT_THAT(Heard(), ElementsAre("ear@Persistent")) << "a hold dropped unreleased forgets what it held";
+  EventController::RaiseEvent("x");
+  EXPECT_THAT(Heard(), ElementsAre("ear@Persistent", "stream", "data1", "plain"));
+}
+
 TEST_F(EventHub, AnOwnerHearsANoticeOnceForEachOfItsCallbacks) {
   Node& owner = NewNode();
   for (int twice = 0; twice < 2; ++twice)

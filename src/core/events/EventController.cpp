@@ -1,5 +1,8 @@
 #include "core/events/EventController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/events/SceneController.h"
 #include "core/util/CameraHelper.h"
 #include "engine/Engine.h"
@@ -49,6 +52,12 @@ HeldEvents::~HeldEvents() {
 void HeldEvents::Release() {
   if (!std::exchange(m_IsHolding, false)) return;
   RunStatic<HubState>().held = m_Outer;
+  if (m_Outer) {
+    // Inside another hold the views wait for that one too.
+    std::ranges::move(m_Events, std::back_inserter(m_Outer->m_Events));
+    m_Events.clear();
+    return;
+  }
   for (const auto& [name, param, feedsStreams] : std::exchange(m_Events, {})) {
     if (feedsStreams) EventRx::SendEvent(name, param);
     EventController::Notify(name, {param});
