@@ -101,7 +101,10 @@ void BalloonStreakController::PayOpenedChests(const std::string& position) {
   Data().SaveAfter([&] {
     for (const Reward& reward : std::exchange(dataSave->lstRewardUnpaid, {})) {
       // The ladder pays into the wallet only; an earlier build's record may owe something else.
-      if (!RewardGoods::IsWalletGood(reward.typeReward)) continue;
+      if (!RewardGoods::IsWalletGood(reward.typeReward)) {
+        Log::Warning("A ladder chest owed {}, which the ladder does not pay", EnumName(reward.typeReward));
+        continue;
+      }
       RewardGoods::Grant(reward, position);
       if (reward.typeReward == BonusDataReward::Gold) PlayerData().goldAdded += reward.rewardAmount;
     }

@@ -154,6 +154,7 @@ void UserSegmentController::PurchaseProductResult(const std::string& productId) 
 void UserSegmentController::OnStartNewGame() {
   if (m_Data->pendingActive > 0) {
     if (--m_Data->pendingActive == 0) m_NeedShowOffer = true;
+    AddCheat();
     return;
   }
   --m_Data->spendDownSegment;

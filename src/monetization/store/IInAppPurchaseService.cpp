@@ -77,7 +77,7 @@ bool IInAppPurchaseService::IsProductCanFreeTrialSubscription(const std::string&
 }
 
 void InAppPurchaseMock::PurchaseProduct(const std::string& productId) {
-  if (!m_Grants.contains(productId)) return;
+  if (!m_Grants.contains(productId)) return Announce(productId, false, false, false);
   HeldEvents notices;  // as in the store: the sale is announced before the grant's notices
   Invoke(m_Grants, productId, false);
   Announce(productId, true, false, true);

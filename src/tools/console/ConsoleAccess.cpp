@@ -30,7 +30,12 @@ void ConsoleAccess::GetIDFAList() {
   constexpr const char* File = "PrebuildData.json";
   std::error_code isMissing;
   const auto size = std::filesystem::file_size(ThisDevice().resourcesPath / File, isMissing);
-  m_IDFAList = isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
+  try {
+    m_IDFAList = isMissing || size == 0 ? std::vector<std::string>() : LoadContent<std::vector<std::string>>(File);
+  } catch (const std::exception& error) {
+    // Read at a tap, where a bad file must not end the game: the device is then let in by the sheet or the code.
+    Log::Error("{}", error.what());
+  }
   m_IsFinishedGetIDFA = true;
 }
 

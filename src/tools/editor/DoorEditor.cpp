@@ -30,12 +30,15 @@ Door DoorEditor::Record() const {
   return {.position = Tile->gridPos, .direction = Direction, .queueColors = QueueColors};
 }
 
-void DoorEditor::Update() {
+void DoorEditor::Update() { ReadModifierKeys(); }
+
+void DoorEditor::ReadModifierKeys() {
   _isRemoveAction = LevelEditorHelper::IsShiftHeld();
   _isAddAction = LevelEditorHelper::IsAltHeld();
 }
 
 void DoorEditor::OnPointerDown(const PointerEvent&) {
+  ReadModifierKeys();
   const Colors color = LevelEditorController::Instance()->CurrentDoorColor();
   if (color == Colors::Unk) return;
   if (_isAddAction)

@@ -26,6 +26,8 @@ class DoorEditor : public GameBehaviour, public IPointerHandler {
   void ClearQueue();
 
   void Update() override;
+  /// Input comes before the frame's update, so a click reads the keys afresh.
+  void ReadModifierKeys();
   void OnPointerDown(const PointerEvent&) override;
 
  private:

@@ -57,7 +57,8 @@ void GridElement::SetBorder(DoorEditor& border, Direction direction) {
 void GridElement::OnPointerDown(const PointerEvent&) {
   // A tray's cells stay as they are until it is deleted.
   if (editorCurrentBlock) return;
-  const LevelEditorController& editor = *LevelEditorController::Instance();
+  LevelEditorController& editor = *LevelEditorController::Instance();
+  editor.ReadModifierKeys();
   if (editor.m_isClickedToDelete)
     SetState(GridState::None);
   else if (editor.m_isClickedToAdd)

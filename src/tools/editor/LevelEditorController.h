@@ -28,6 +28,8 @@ class LevelEditorController : public Singleton<LevelEditorController> {
   MapPrefabsConfig mapPrefabsConfig;
   Template gridTile, prefabBlockItem;                          ///< a cell, and a cup of a door's queue
   bool m_isClickedToDelete = false, m_isClickedToAdd = false;  ///< Shift held, Alt held
+  /// Input comes before the frame's update, so a click reads the keys afresh.
+  void ReadModifierKeys();
 
   std::vector<Ref<BlockObject>> Blocks;  ///< in the order of placing
   std::vector<Ref<DoorEditor>> Borders;

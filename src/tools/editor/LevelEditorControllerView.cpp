@@ -42,9 +42,13 @@ void LevelEditorController::Build() {
   ui = &GetNode().Parent()->Instantiate<SetUpMap>();
 }
 
-void LevelEditorController::Update() {
+void LevelEditorController::ReadModifierKeys() {
   m_isClickedToDelete = LevelEditorHelper::IsShiftHeld();
   m_isClickedToAdd = LevelEditorHelper::IsAltHeld();
+}
+
+void LevelEditorController::Update() {
+  ReadModifierKeys();
   const auto onGround = [&](Vec2 pixel) { return mainCamera->RayThrough(pixel).AtHeight(0).value(); };
   const Vec2 last = std::exchange(m_LastPointer, Input::PointerPixel());
   if (Input::IsHeld(PointerButton::Middle) && !Input::WasPressed(PointerButton::Middle))
